@@ -1,0 +1,189 @@
+#include "app/frmMimble.h"
+
+#include "app/BoardView.h"
+#include "render/Artwork.h"
+#include "books/PuzzleGrid.h"
+#include "platform/EventPump.h"
+#include "platform/SoundPlayer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace mimble {
+
+namespace {
+
+constexpr int ClientWidth = 757;
+constexpr int ClientHeight = 499;
+
+QString withoutMnemonic(QString caption) { return caption.remove(QLatin1Char('&')); }
+
+}  // namespace
+
+frmMimble::frmMimble(const Platform& platform, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint),
+      renderer(board, picture, sprites, platform.pump, FlatError),
+      platform_(platform)
+{
+    setObjectName(QStringLiteral("frmMimble"));
+    setWindowTitle(QStringLiteral("Mimble and Chess"));
+    setWindowIcon(Artwork::programIcon());
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    buildMenus();
+    buildControls();
+}
+
+frmMimble::~frmMimble()
+{
+    picture.changed = nullptr;
+}
+
+void frmMimble::buildMenus()
+{
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuExit = mnuEdit->addAction(QStringLiteral("&Exit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuRegister = menuBar()->addAction(QStringLiteral("&FeedBack"));
+    mnuRegister->setObjectName(QStringLiteral("mnuRegister"));
+    mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuExit, &QAction::triggered, this, &frmMimble::endProgram);
+}
+
+void frmMimble::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    QPalette workspace = client->palette();
+    workspace.setColor(QPalette::Window, workspace.color(QPalette::Dark));
+    client->setPalette(workspace);
+    client->setMinimumSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+
+    PicBoard = new BoardView(picture, client);
+    PicBoard->setObjectName(QStringLiteral("PicBoard"));
+    PicBoard->setAccessibleName(QStringLiteral("Board"));
+    PicBoard->setGeometry(0, 0, 745, 367);
+    PicBoard->repaintBoard = [this] { renderer.ShowCBoard(); };
+
+    MSFlexGrid1 = new PuzzleGrid(client);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setAccessibleName(QStringLiteral("Puzzles"));
+    MSFlexGrid1->setToolTip(QStringLiteral("click to change"));
+    MSFlexGrid1->setGeometry(496, 136, 137, 85);
+    MSFlexGrid1->raise();
+
+    struct ButtonPlan {
+        QToolButton** button;
+        const char* name;
+        const char* caption;
+        QRect place;
+        Artwork::Button picture;
+        bool whiteFace;
+    };
+    const ButtonPlan plans[] = {
+        {&Command1, "Command1", "&Setup Song", {0, 368, 149, 113}, Artwork::SetupSong, true},
+        {&cmdSong, "cmdSong", "Darara r Uvire", {152, 368, 105, 113}, Artwork::PieceDance, true},
+        {&cmdPlayHappy, "cmdPlayHappy", "Happy Cats", {264, 368, 105, 113}, Artwork::MouseDance, true},
+        {&cmdQuit, "cmdQuit", "&Quit", {672, 392, 73, 93}, Artwork::Quit, false},
+    };
+    for (const ButtonPlan& plan : plans) {
+        auto* button = new QToolButton(client);
+        button->setObjectName(QString::fromLatin1(plan.name));
+        button->setText(QString::fromLatin1(plan.caption));
+        button->setAccessibleName(withoutMnemonic(button->text()));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        const QPixmap bitmap = Artwork::button(plan.picture);
+        button->setIcon(QIcon(bitmap));
+        button->setIconSize(bitmap.size());
+        button->setGeometry(plan.place);
+        if (plan.whiteFace)
+            button->setStyleSheet(QStringLiteral("QToolButton { background: white; color: black; border: 1px solid #808080; }"
+                                                 "QToolButton:pressed { background: #e0e0e0; }"));
+        *plan.button = button;
+    }
+    connect(cmdQuit, &QToolButton::clicked, this, &frmMimble::endProgram);
+
+    cmdNext = new QPushButton(QStringLiteral("&Next"), client);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setAccessibleName(QStringLiteral("Next"));
+    cmdNext->setGeometry(576, 512, 57, 33);
+    cmdNext->setEnabled(false);
+    cmdNext->hide();
+}
+
+void frmMimble::start()
+{
+    loadStep();
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+}
+
+void frmMimble::loadStep()
+{
+    renderer.DrawRollUpBoard();
+}
+
+void frmMimble::activationStep()
+{
+    renderer.SetBoardSize();
+    ActivateGame();
+    renderer.ShowCBoard();
+}
+
+void frmMimble::ActivateGame()
+{
+    platform_.pump.yield();
+}
+
+void frmMimble::Delay(float WaitTime) { platform_.pump.Delay(WaitTime); }
+
+bool frmMimble::ended() const { return platform_.pump.stopped(); }
+
+void frmMimble::endProgram()
+{
+    if (platform_.pump.stopped())
+        return;
+    platform_.pump.stop();
+    platform_.sound.stop();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this)
+            window->hide();
+    hide();
+    emit programEnded();
+    QCoreApplication::exit(0);
+}
+
+bool frmMimble::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !ended())
+        activationStep();
+    return QMainWindow::event(event);
+}
+
+void frmMimble::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endProgram();
+}
+
+}  // namespace mimble

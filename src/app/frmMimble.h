@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "positions/Board.h"
+#include "render/BoardRenderer.h"
+#include "render/SpriteStores.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace mimble {
+
+class BoardView;
+class PuzzleGrid;
+
+// The main window "Mimble and Chess": the board picture, the puzzle grid, the show
+// buttons and the menus. It owns all working state for the whole run.
+class frmMimble final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMimble(const Platform& platform, QWidget* parent = nullptr);
+    ~frmMimble() override;
+
+    // The load step, then the window is shown (activation follows from the window system).
+    void start();
+    void Delay(float WaitTime);
+    void ActivateGame();
+    // Ends the program at once: every wait and show unwinds, other windows go with it.
+    void endProgram();
+    bool ended() const;
+
+    // Controls, named as the rest of the program and the tests know them.
+    BoardView* PicBoard = nullptr;
+    PuzzleGrid* MSFlexGrid1 = nullptr;
+    QToolButton* Command1 = nullptr;
+    QToolButton* cmdSong = nullptr;
+    QToolButton* cmdPlayHappy = nullptr;
+    QToolButton* cmdQuit = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuRegister = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // Working state.
+    Board board;
+    BoardPicture picture;
+    SpriteStores sprites;
+    std::int16_t FlatError = 0;
+    BoardRenderer renderer;
+
+signals:
+    void programEnded();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void loadStep();
+    void activationStep();
+
+    Platform platform_;
+};
+
+}  // namespace mimble

@@ -1,0 +1,120 @@
+#include "books/BookFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <string_view>
+
+namespace mimble {
+
+namespace {
+
+// Book files of a few hundred records are well under a megabyte; anything far larger
+// is not a book file and is read only up to this size.
+constexpr qint64 MaxBookFileBytes = 64 * 1024 * 1024;
+
+bool onlyLineEndsLeft(std::string_view rest)
+{
+    return rest.find_first_not_of("\r\n \t\x1a") == std::string_view::npos;
+}
+
+// Position after the rest of the current line: up to the next CR, then the CR and a
+// LF that follows it.
+std::size_t skipRestOfLine(std::string_view bytes, std::size_t at)
+{
+    const std::size_t cr = bytes.find('\r', at);
+    if (cr == std::string_view::npos)
+        return bytes.size();
+    std::size_t next = cr + 1;
+    if (next < bytes.size() && bytes[next] == '\n')
+        ++next;
+    return next;
+}
+
+std::string_view take(std::string_view bytes, std::size_t& at, std::size_t count)
+{
+    const std::size_t n = at < bytes.size() ? std::min(count, bytes.size() - at) : 0;
+    std::string_view field = bytes.substr(std::min(at, bytes.size()), n);
+    at += count;
+    return field;
+}
+
+}  // namespace
+
+BookFileContents parseBookFile(const QByteArray& data, int limit)
+{
+    BookFileContents contents;
+    contents.opened = true;
+    const std::string_view bytes(data.constData(), std::size_t(data.size()));
+
+    std::size_t at = skipRestOfLine(bytes, 0);
+    while (at < bytes.size() && !onlyLineEndsLeft(bytes.substr(at))) {
+        BookRecord record;
+        record.BookNo = take(bytes, at, 11);
+        record.PuzzleNo = take(bytes, at, 11);
+        record.Position = take(bytes, at, 64);
+        record.Moves = take(bytes, at, 512);
+        record.Status = take(bytes, at, 1);
+        if (at > bytes.size())
+            contents.lastRecordCut = true;
+        else
+            at = skipRestOfLine(bytes, at);
+        if (contents.totalRecords < limit)
+            contents.records.push_back(record);
+        ++contents.totalRecords;
+    }
+    return contents;
+}
+
+BookFileContents readBookFile(const QString& path, int limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        BookFileContents failed;
+        failed.error = file.errorString();
+        return failed;
+    }
+    const QByteArray bytes = file.read(MaxBookFileBytes);
+    if (file.error() != QFileDevice::NoError) {
+        BookFileContents failed;
+        failed.error = file.errorString();
+        return failed;
+    }
+    return parseBookFile(bytes, limit);
+}
+
+QByteArray resetBookBytes(const std::vector<BookRecord>& records)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(2 + records.size() * (BookRecord::LineWidth + 2)));
+    bytes.append("\r\n");
+    const FixedText<50> openStatus(std::string_view("x"));
+    for (const BookRecord& record : records) {
+        for (std::string_view field : {record.BookNo.view(), record.PuzzleNo.view(), record.Position.view(),
+                                       record.Moves.view(), openStatus.view()})
+            bytes.append(field.data(), qsizetype(field.size()));
+        bytes.append("\r\n");
+    }
+    return bytes;
+}
+
+bool BookFileWriter::write(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mimble

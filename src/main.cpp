@@ -1,0 +1,34 @@
+#include "app/frmMimble.h"
+#include "platform/Clock.h"
+#include "platform/EventPump.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/SettingsStore.h"
+#include "platform/SoundPlayer.h"
+#include "windows/RegistryFile.h"
+
+#include <QApplication>
+
+using namespace mimble;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mimble"));
+
+    SteadyClock clock;
+    EventPump pump(clock);
+    DialogMessageBoxes messages;
+    SettingsStore settings;
+    RecordedSoundPlayer sound;  // replaced by the real player when sounds land
+    ProcessLauncher launcher;
+    RegistryFile registry(RegistryFile::defaultPath());
+
+    frmMimble window(Platform{pump, messages, settings, sound, launcher, registry});
+    messages.setOwner(&window);
+    QObject::connect(&window, &frmMimble::programEnded, &app, [] { QApplication::exit(0); });
+    window.start();
+    if (window.ended())
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,26 @@
+#include "platform/EventPump.h"
+
+#include <QCoreApplication>
+
+namespace mimble {
+
+void EventPump::yield()
+{
+    if (!stopped_)
+        QCoreApplication::processEvents();
+}
+
+void EventPump::waitUntil(double deadline)
+{
+    while (!stopped_ && clock_.now() < deadline)
+        clock_.sleepStep(deadline);
+}
+
+void EventPump::Delay(float WaitTime)
+{
+    if (WaitTime <= 0)
+        return;
+    waitUntil(clock_.now() + double(WaitTime));
+}
+
+}  // namespace mimble

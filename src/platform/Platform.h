@@ -1,0 +1,23 @@
+#pragma once
+
+namespace mimble {
+
+class EventPump;
+class MessageBoxes;
+class SettingsStore;
+class SoundPlayer;
+class ProgramLauncher;
+class Registry;
+
+// The seam to the operating system, handed to the main window by whoever builds it:
+// the program passes the real services, tests pass fakes.
+struct Platform {
+    EventPump& pump;
+    MessageBoxes& messages;
+    SettingsStore& settings;
+    SoundPlayer& sound;
+    ProgramLauncher& launcher;
+    Registry& registry;
+};
+
+}  // namespace mimble

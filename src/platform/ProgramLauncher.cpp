@@ -1,0 +1,17 @@
+#include "platform/ProgramLauncher.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace mimble {
+
+bool ProcessLauncher::start(const QString& program)
+{
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, {});
+}
+
+bool ProcessLauncher::fileExists(const QString& path) const { return QFileInfo(path).isFile(); }
+
+}  // namespace mimble

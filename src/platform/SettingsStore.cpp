@@ -1,0 +1,82 @@
+#include "platform/SettingsStore.h"
+
+#include "platform/LenientNumber.h"
+#include "platform/MessageBoxes.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace mimble {
+
+namespace {
+
+const QString MimbleApp = QStringLiteral("Mimble");
+const QString StartupSection = QStringLiteral("Startup");
+const QString ViewerSection = QStringLiteral("Settings");
+
+std::optional<float> placementValue(const QString& text)
+{
+    // Only a plain decimal number counts; anything else falls back to the design size.
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)"));
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    const float value = lenientSingle(text);
+    if (value == 0.0f && lenientNumber(text) != 0.0)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+QString SettingsStore::read(const QString& application, const QString& section, const QString& key,
+                            const QString& fallback) const
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, application);
+    store.beginGroup(section);
+    return store.value(key, fallback).toString();
+}
+
+void SettingsStore::write(const QString& application, const QString& section, const QString& key,
+                          const QString& value)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, application);
+    store.beginGroup(section);
+    store.setValue(key, value);
+    store.endGroup();
+    store.sync();
+}
+
+QString SettingsStore::readPieceSet() const
+{
+    const QString text = read(MimbleApp, StartupSection, QStringLiteral("pieces"), QStringLiteral("Standard"));
+    return text.isEmpty() ? QStringLiteral("Standard") : text;
+}
+
+float SettingsStore::readDragSpeed() const
+{
+    const QString text = read(MimbleApp, StartupSection, QStringLiteral("speed"), QStringLiteral("0"));
+    return lenientSingle(text.isEmpty() ? QStringLiteral("0") : text);
+}
+
+void SettingsStore::writeDragSpeed(float speed)
+{
+    write(MimbleApp, StartupSection, QStringLiteral("speed"), singleText(speed));
+}
+
+ViewerPlacement SettingsStore::readViewerPlacement() const
+{
+    auto value = [this](const char* key) {
+        return placementValue(read(ApplicationTitle, ViewerSection, QString::fromLatin1(key), QString()));
+    };
+    return {value("MainLeft"), value("MainTop"), value("MainWidth"), value("MainHeight")};
+}
+
+void SettingsStore::writeViewerPlacement(float left, float top, float width, float height)
+{
+    write(ApplicationTitle, ViewerSection, QStringLiteral("MainLeft"), singleText(left));
+    write(ApplicationTitle, ViewerSection, QStringLiteral("MainTop"), singleText(top));
+    write(ApplicationTitle, ViewerSection, QStringLiteral("MainWidth"), singleText(width));
+    write(ApplicationTitle, ViewerSection, QStringLiteral("MainHeight"), singleText(height));
+}
+
+}  // namespace mimble

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace mimble {
+
+// The window placement the web viewer keeps between runs, in twips.
+struct ViewerPlacement {
+    std::optional<float> left, top, width, height;
+};
+
+// Every key, default and conversion of the per-user settings store lives here;
+// nothing else touches QSettings. Each application name is one file:
+// $XDG_CONFIG_HOME/<application>.conf, sections are groups, values are plain text.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // Application "Mimble", section "Startup".
+    QString readPieceSet() const;      // key "pieces": "Standard" when missing or empty
+    float readDragSpeed() const;       // key "speed": 0 when missing, empty or unusable
+    void writeDragSpeed(float speed);  // stored at once as its decimal text
+
+    // Application "Darara r Uvire", section "Settings": MainLeft, MainTop, MainWidth,
+    // MainHeight. A value that is missing or not a number is left out.
+    ViewerPlacement readViewerPlacement() const;
+    void writeViewerPlacement(float left, float top, float width, float height);
+
+protected:
+    virtual QString read(const QString& application, const QString& section, const QString& key,
+                         const QString& fallback) const;
+    virtual void write(const QString& application, const QString& section, const QString& key,
+                       const QString& value);
+};
+
+}  // namespace mimble

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Surface.h"
+#include "render/SpriteStores.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace mimble {
+
+class Board;
+class EventPump;
+
+// The picture the user sees (`PicBoard`): a surface, plus a way to have the window
+// show what was drawn on it. While `persistent` is on, a repaint asked for by the
+// window system shows the kept picture instead of redrawing the board.
+struct BoardPicture {
+    Surface surface{745, 367, DarkGrey};
+    bool persistent = true;
+    std::function<void()> changed;  // tells the widget to show the surface again
+
+    void show() const
+    {
+        if (changed)
+            changed();
+    }
+};
+
+// Draws the chequerboard and the line-up of white-set pieces on the board picture.
+// The squares are kept in `picBack`; a frame is composed on `picWork` and copied to
+// `PicBoard` in one block.
+class BoardRenderer {
+public:
+    BoardRenderer(Board& board, BoardPicture& picture, const SpriteStores& sprites, EventPump& pump,
+                  std::int16_t& flatError);
+
+    void DrawRollUpBoard();
+    void ChangeRollSquareColor();
+    void SetBoardSize();
+    void ShowCBoard();
+    void ClearBoard();
+
+    // Piece placement grid: a cell's sprite corner on the board picture.
+    static QPoint pieceCorner(int column, int row, char letter);
+
+    QRgb BoardColor = 0xFF008000;
+    QRgb SquareColor = 0xFF000000;
+
+    Surface picBack, picWork, picWorkBoard;
+
+private:
+    Board& board_;
+    BoardPicture& picture_;
+    const SpriteStores& sprites_;
+    EventPump& pump_;
+    std::int16_t& flatError_;
+};
+
+}  // namespace mimble

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <array>
+
+namespace mimble {
+
+// An image (the figure on pure black) and its mask (the silhouette in black on white).
+struct SpritePair {
+    Surface image;
+    Surface mask;
+};
+
+// Sprite blocks are taken at (1, 1) of their pictures.
+inline constexpr int SpriteBlockWidth = 97;
+inline constexpr int BigMouseBlockWidth = 117;
+inline constexpr int SpriteBlockHeight = 200;
+
+// The pictures of the white-set pieces (`frmStPieces`) and of the cartoon mice
+// (`frmCartoons`), rendered once from the program's artwork.
+class SpriteStores {
+public:
+    SpriteStores();  // renders all artwork
+
+    // The pair for a piece letter ("c", "q", "r", "b", "k", "p"), or nullptr.
+    const SpritePair* piece(char letter) const;
+    const SpritePair& mouse(int pose) const { return mice_[std::size_t(pose)]; }       // picMouse / picMouseMat 0..2
+    const SpritePair& bigMouse(int pose) const { return bigMice_[std::size_t(pose)]; } // picBMouse / picBMouseMat 0..1
+
+private:
+    std::array<SpritePair, 6> pieces_;  // king, queen, rook, bishop, knight, pawn
+    std::array<SpritePair, 3> mice_;
+    std::array<SpritePair, 2> bigMice_;
+};
+
+// Draws a sprite: its mask block with SRCAND, then its image block with SRCINVERT.
+void drawSprite(Surface& target, int x, int y, const SpritePair& sprite, int blockWidth = SpriteBlockWidth);
+
+}  // namespace mimble
