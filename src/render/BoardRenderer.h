@@ -1,30 +1,15 @@
 #pragma once
 
+#include "platform/BoardPicture.h"
 #include "platform/Surface.h"
 #include "render/SpriteStores.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace mimble {
 
 class Board;
 class EventPump;
-
-// The picture the user sees (`PicBoard`): a surface, plus a way to have the window
-// show what was drawn on it. While `persistent` is on, a repaint asked for by the
-// window system shows the kept picture instead of redrawing the board.
-struct BoardPicture {
-    Surface surface{745, 367, DarkGrey};
-    bool persistent = true;
-    std::function<void()> changed;  // tells the widget to show the surface again
-
-    void show() const
-    {
-        if (changed)
-            changed();
-    }
-};
 
 // Draws the chequerboard and the line-up of white-set pieces on the board picture.
 // The squares are kept in `picBack`; a frame is composed on `picWork` and copied to

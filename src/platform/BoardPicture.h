@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <functional>
+
+namespace mimble {
+
+// The picture the user sees (`PicBoard`): a surface, plus a way to have the window
+// show what was drawn on it. While `persistent` is on, a repaint asked for by the
+// window system shows the kept picture instead of redrawing the board.
+struct BoardPicture {
+    Surface surface{745, 367, DarkGrey};
+    bool persistent = true;
+    std::function<void()> changed;  // tells the widget to show the surface again
+
+    void show() const
+    {
+        if (changed)
+            changed();
+    }
+};
+
+}  // namespace mimble

@@ -1,0 +1,28 @@
+#include "positions/SpeechBox.h"
+
+#include "platform/EventPump.h"
+#include "platform/BoardPicture.h"
+
+namespace mimble {
+
+QFont speechFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+void BSay(BoardPicture& board, const QString& TextToSay, EventPump& pump)
+{
+    Surface& picture = board.surface;
+    picture.fillBox(105, 105, 355, 165, 0xFF000000);
+    picture.fillBox(100, 100, 350, 160, 0xFF00FFFF);
+    picture.point(120, 120, 0xFFFFFFFF);
+    picture.print(TextToSay, 0xFF000000, speechFont());
+    board.show();
+    pump.yield();
+}
+
+}  // namespace mimble

@@ -1,0 +1,19 @@
+#include "render/SpriteClip.h"
+
+namespace mimble {
+
+void SpriteClip::CopyPieceToClip(const QString& chrPiece, const QString& MimbleSet, const SpriteStores& stores)
+{
+    if (MimbleSet != QLatin1String("Standard") || chrPiece.size() != 1)
+        return;
+    if (const SpritePair* piece = stores.piece(chrPiece.front().toLatin1()))
+        load(*piece, SpriteBlockWidth);
+}
+
+void SpriteClip::load(const SpritePair& pose, int blockWidth)
+{
+    mask.blt(1, 1, blockWidth, SpriteBlockHeight, pose.mask, 1, 1, RasterOp::SrcCopy);
+    image.blt(1, 1, blockWidth, SpriteBlockHeight, pose.image, 1, 1, RasterOp::SrcCopy);
+}
+
+}  // namespace mimble

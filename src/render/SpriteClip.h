@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Surface.h"
+#include "render/SpriteStores.h"
+
+#include <QString>
+
+namespace mimble {
+
+// The sprite buffers (`picPieceClip` 0 and 1) that hold the image and mask of the
+// sprite that glides, each as a block with its corner at (1, 1).
+struct SpriteClip {
+    Surface image{118, 201, DarkGrey};  // picPieceClip 0
+    Surface mask{118, 201, DarkGrey};   // picPieceClip 1
+
+    // Loads a piece's sprite block; only the "Standard" piece set has sprites, and any
+    // text that names no piece leaves the buffers as they were.
+    void CopyPieceToClip(const QString& chrPiece, const QString& MimbleSet, const SpriteStores& stores);
+    // Loads a pose's block (image and mask) at (1, 1).
+    void load(const SpritePair& pose, int blockWidth);
+};
+
+}  // namespace mimble
