@@ -2,6 +2,7 @@
 
 #include "app/BoardView.h"
 #include "render/Artwork.h"
+#include "windows/AuxiliaryWindows.h"
 #include "books/PuzzleGrid.h"
 #include "platform/EventPump.h"
 #include "platform/SoundPlayer.h"
@@ -61,6 +62,8 @@ void frmMimble::buildMenus()
     mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuExit, &QAction::triggered, this, &frmMimble::endProgram);
+    connect(mnuAbout, &QAction::triggered, this, &frmMimble::mnuAbout_Click);
+    connect(mnuRegister, &QAction::triggered, this, &frmMimble::mnuRegister_Click);
 }
 
 void frmMimble::buildControls()

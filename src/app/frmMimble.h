@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -16,6 +17,7 @@ class QToolButton;
 
 namespace mimble {
 
+class AuxiliaryWindows;
 class BoardView;
 class PuzzleGrid;
 
@@ -34,6 +36,10 @@ public:
     // Ends the program at once: every wait and show unwinds, other windows go with it.
     void endProgram();
     bool ended() const;
+
+    // Menu commands.
+    void mnuAbout_Click();
+    void mnuRegister_Click();
 
     // Controls, named as the rest of the program and the tests know them.
     BoardView* PicBoard = nullptr;
@@ -69,6 +75,7 @@ private:
     void activationStep();
 
     Platform platform_;
+    std::unique_ptr<AuxiliaryWindows> auxiliary_;
 };
 
 }  // namespace mimble

@@ -1,0 +1,22 @@
+#include "app/frmMimble.h"
+
+#include "Version.h"
+#include "windows/AuxiliaryWindows.h"
+
+namespace mimble {
+
+void frmMimble::mnuAbout_Click()
+{
+    if (!auxiliary_)
+        auxiliary_ = std::make_unique<AuxiliaryWindows>(platform_, this);
+    auxiliary_->showAbout();
+}
+
+void frmMimble::mnuRegister_Click()
+{
+    if (!auxiliary_)
+        auxiliary_ = std::make_unique<AuxiliaryWindows>(platform_, this);
+    auxiliary_->showFeedback(QString::fromLatin1(FeedbackUrl));
+}
+
+}  // namespace mimble

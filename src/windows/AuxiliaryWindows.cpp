@@ -1,0 +1,10 @@
+#include "windows/AuxiliaryWindows.h"
+
+namespace mimble {
+
+AuxiliaryWindows::AuxiliaryWindows(const Platform&, QWidget* owner) : QObject(owner) {}
+AuxiliaryWindows::~AuxiliaryWindows() = default;
+void AuxiliaryWindows::showAbout() {}
+void AuxiliaryWindows::showFeedback(const QString&) {}
+
+}  // namespace mimble
