@@ -1,5 +1,7 @@
 #include "windows/AuxiliaryWindows.h"
 
+#include <QWidget>
+
 namespace mimble {
 
 AuxiliaryWindows::AuxiliaryWindows(const Platform&, QWidget* owner) : QObject(owner) {}
