@@ -5,6 +5,8 @@
 #include "windows/AuxiliaryWindows.h"
 #include "books/PuzzleGrid.h"
 #include "platform/EventPump.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
 
 #include <QAction>
@@ -28,11 +30,12 @@ QString withoutMnemonic(QString caption) { return caption.remove(QLatin1Char('&'
 
 }  // namespace
 
-frmMimble::frmMimble(const Platform& platform, QWidget* parent)
+frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
       renderer(board, picture, sprites, platform.pump, FlatError),
-      platform_(platform)
+      platform_(platform),
+      writer_(writer ? *writer : defaultWriter_)
 {
     setObjectName(QStringLiteral("frmMimble"));
     setWindowTitle(QStringLiteral("Mimble and Chess"));
@@ -44,6 +47,10 @@ frmMimble::frmMimble(const Platform& platform, QWidget* parent)
     setFont(font);
     buildMenus();
     buildControls();
+    play_ = std::make_unique<PuzzlePlay>(PuzzlePlay::Parts{books, board, renderer, picture, *MSFlexGrid1,
+                                                           platform_.pump, platform_.messages, writer_});
+    play_->repaintWindow = [this] { repaint(); };
+    connect(MSFlexGrid1, &PuzzleGrid::pressed, this, [this] { play_->MSFlexGrid1_MouseDown(); });
 }
 
 frmMimble::~frmMimble()
@@ -132,6 +139,7 @@ void frmMimble::buildControls()
 void frmMimble::start()
 {
     loadStep();
+    const QString bookError = play_->lastBookError();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
@@ -139,23 +147,56 @@ void frmMimble::start()
         move(frame.topLeft());
     }
     show();
+    if (!bookError.isEmpty())
+        platform_.messages.show(play_->unreadableBookText(bookError));
 }
 
 void frmMimble::loadStep()
 {
-    renderer.DrawRollUpBoard();
+    MimbleSet = QStringLiteral("Standard");
+    GetBoardColor();
+    GetDragSpeed();
+    GetMimbleSet();
+    books.BookFileName = QStringLiteral("boards");
+    play_->SetGame();
 }
 
 void frmMimble::activationStep()
 {
     renderer.SetBoardSize();
     ActivateGame();
+    if (DragSpeed == 0)
+        SetGameSpeed();
     renderer.ShowCBoard();
 }
 
-void frmMimble::ActivateGame()
+void frmMimble::ActivateGame() { play_->ActivateGame(); }
+
+void frmMimble::GetBoardColor()
 {
-    platform_.pump.yield();
+    renderer.BoardColor = 0xFF008000;
+    renderer.DrawRollUpBoard();
+}
+
+void frmMimble::GetDragSpeed()
+{
+    DragSpeed = platform_.settings.readDragSpeed();
+    Pausetime = DragSpeed;
+}
+
+void frmMimble::GetMimbleSet() { MimbleSet = platform_.settings.readPieceSet(); }
+
+void frmMimble::SaveSpeedOption(float SpeedChoice)
+{
+    platform_.settings.writeDragSpeed(SpeedChoice);
+    DragSpeed = SpeedChoice;
+    renderer.DrawRollUpBoard();
+    renderer.ShowCBoard();
+}
+
+void frmMimble::SetGameSpeed()
+{
+    // The glide calibration lands with the animation; until then a fixed pace is stored.
 }
 
 void frmMimble::Delay(float WaitTime) { platform_.pump.Delay(WaitTime); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "books/BookFile.h"
+#include "books/BookTables.h"
+#include "books/PuzzlePlay.h"
 #include "platform/Platform.h"
 #include "positions/Board.h"
 #include "render/BoardRenderer.h"
@@ -26,7 +29,8 @@ class PuzzleGrid;
 class frmMimble final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMimble(const Platform& platform, QWidget* parent = nullptr);
+    // `writer` replaces the book file writer (tests inject failures through it).
+    explicit frmMimble(const Platform& platform, BookFileWriter* writer = nullptr, QWidget* parent = nullptr);
     ~frmMimble() override;
 
     // The load step, then the window is shown (activation follows from the window system).
@@ -54,12 +58,25 @@ public:
     QAction* mnuRegister = nullptr;
     QAction* mnuAbout = nullptr;
 
+    // Settings read at start-up.
+    void GetBoardColor();
+    void GetDragSpeed();
+    void GetMimbleSet();
+    void SaveSpeedOption(float SpeedChoice);
+    void SetGameSpeed();
+
     // Working state.
+    QString MimbleSet = QStringLiteral("Standard");
+    float DragSpeed = 0;
+    float Pausetime = 0;
+    BookTables books;
     Board board;
     BoardPicture picture;
     SpriteStores sprites;
     std::int16_t FlatError = 0;
     BoardRenderer renderer;
+    PuzzleGrid* grid() const { return MSFlexGrid1; }
+    PuzzlePlay& play() { return *play_; }
 
 signals:
     void programEnded();
@@ -75,6 +92,9 @@ private:
     void activationStep();
 
     Platform platform_;
+    BookFileWriter defaultWriter_;
+    BookFileWriter& writer_;
+    std::unique_ptr<PuzzlePlay> play_;
     std::unique_ptr<AuxiliaryWindows> auxiliary_;
 };
 

@@ -1,0 +1,205 @@
+#include "support/TestPlatform.h"
+
+#include "platform/FixedText.h"
+#include "platform/LenientNumber.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace mimble;
+using namespace mimble::testing;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir config_;
+
+private slots:
+    void initTestCase() { isolateSettings(config_); }
+    void init()
+    {
+        QFile::remove(settingsFile(config_, QStringLiteral("Mimble")));
+        QFile::remove(settingsFile(config_, QStringLiteral("Darara r Uvire")));
+    }
+
+    void lenientNumber_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("padded") << QByteArray("  3        ") << 3.0;
+        QTest::newRow("trailing blanks") << QByteArray("3          ") << 3.0;
+        QTest::newRow("leading zero") << QByteArray("03") << 3.0;
+        QTest::newRow("blanks inside") << QByteArray(" 1 2 ") << 12.0;
+        QTest::newRow("decimal") << QByteArray("0.0046") << 0.0046;
+        QTest::newRow("stops at letters") << QByteArray("12abc") << 12.0;
+        QTest::newRow("exponent") << QByteArray("1.5e2") << 150.0;
+        QTest::newRow("dangling exponent") << QByteArray("7e") << 7.0;
+        QTest::newRow("negative") << QByteArray("-2.5") << -2.5;
+        QTest::newRow("no number") << QByteArray("abc") << 0.0;
+        QTest::newRow("empty") << QByteArray("") << 0.0;
+        QTest::newRow("only point") << QByteArray(".") << 0.0;
+        QTest::newRow("leading point") << QByteArray(".5") << 0.5;
+        QTest::newRow("tiny underflows") << QByteArray("1e-999") << 0.0;
+    }
+    void lenientNumber()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, value);
+        QCOMPARE(mimble::lenientNumber(std::string_view(text.constData(), size_t(text.size()))), value);
+    }
+
+    void hugeNumbersOverflowToInfinity()
+    {
+        QVERIFY(std::isinf(mimble::lenientNumber(std::string_view("1e999"))));
+        QCOMPARE(lenientSingle(QStringLiteral("1e99")), 0.0f);
+        QCOMPARE(lenientSingle(QStringLiteral("1e38")), 1e38f);
+    }
+
+    void singleText_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.0046") << 0.0046f << "0.0046";
+        QTest::newRow("0.0001") << 0.0001f << "0.0001";
+        QTest::newRow("sum of steps") << (0.0001f + 16 * 0.0005f) << "0.0081";
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("whole") << 1440.0f << "1440";
+        QTest::newRow("seven digits") << 1.2345678f << "1.234568";
+    }
+    void singleText()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(mimble::singleText(value), text);
+        QCOMPARE(lenientSingle(text), value == 1.2345678f ? 1.234568f : value);
+    }
+
+    void fixedTextPadsAndCuts()
+    {
+        FixedText<4> field("ab");
+        QCOMPARE(QByteArray(field.view().data(), 4), QByteArray("ab  "));
+        field = "abcdef";
+        QCOMPARE(QByteArray(field.view().data(), 4), QByteArray("abcd"));
+        QCOMPARE(QByteArray(trimBlanks("  a b  ").data(), 3), QByteArray("a b"));
+        QVERIFY(trimBlanks("    ").empty());
+    }
+
+    void settingsRead_data()
+    {
+        QTest::addColumn<QString>("speed");  // "<none>" leaves the key out
+        QTest::addColumn<QString>("pieces");
+        QTest::addColumn<float>("dragSpeed");
+        QTest::addColumn<QString>("pieceSet");
+        QTest::newRow("empty store") << "<none>" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("stored speed") << "0.0046" << "Standard" << 0.0046f << "Standard";
+        QTest::newRow("not a number") << "abc" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("too large for single") << "1e99" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("other piece set") << "<none>" << "ZerozerIravuz" << 0.0f << "ZerozerIravuz";
+        QTest::newRow("empty values") << "" << "" << 0.0f << "Standard";
+        QTest::newRow("blanks around") << " 0.5 " << "<none>" << 0.5f << "Standard";
+    }
+    void settingsRead()
+    {
+        QFETCH(QString, speed);
+        QFETCH(QString, pieces);
+        {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mimble"));
+            store.beginGroup(QStringLiteral("Startup"));
+            if (speed != QLatin1String("<none>"))
+                store.setValue(QStringLiteral("speed"), speed);
+            if (pieces != QLatin1String("<none>"))
+                store.setValue(QStringLiteral("pieces"), pieces);
+        }
+        SettingsStore settings;
+        QTEST(settings.readDragSpeed(), "dragSpeed");
+        QTEST(settings.readPieceSet(), "pieceSet");
+    }
+
+    void speedIsWrittenAsPlainTextAtOnce()
+    {
+        SettingsStore settings;
+        settings.writeDragSpeed(0.0046f);
+        const QByteArray file = readFile(settingsFile(config_, QStringLiteral("Mimble")));
+        QVERIFY2(file.contains("[Startup]\nspeed=0.0046\n"), file.constData());
+        QCOMPARE(settings.readDragSpeed(), 0.0046f);
+    }
+
+    void viewerPlacementRoundTripAndJunk()
+    {
+        SettingsStore settings;
+        settings.writeViewerPlacement(1500, 900, 6135.5f, 5400);
+        ViewerPlacement placement = settings.readViewerPlacement();
+        QCOMPARE(placement.left, std::optional<float>(1500));
+        QCOMPARE(placement.width, std::optional<float>(6135.5f));
+        {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Darara r Uvire"));
+            store.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("abc"));
+        }
+        placement = settings.readViewerPlacement();
+        QVERIFY(!placement.top.has_value());
+        QCOMPARE(placement.height, std::optional<float>(5400));
+    }
+
+    void unwritableSettingsFolderIsHarmless()
+    {
+        // A settings file that is a folder cannot be written; nothing may stop.
+        QDir(config_.path()).mkpath(QStringLiteral("Mimble.conf"));
+        SettingsStore settings;
+        settings.writeDragSpeed(0.25f);
+        settings.readDragSpeed();
+        QVERIFY(QFileInfo(settingsFile(config_, QStringLiteral("Mimble"))).isDir());
+        QDir(config_.path()).rmdir(QStringLiteral("Mimble.conf"));
+    }
+
+    void delayWaitsOnTheClockWithoutSpinning()
+    {
+        FakeClock clock;
+        EventPump pump(clock);
+        const double start = clock.now();
+        pump.Delay(1.0f);
+        QCOMPARE(clock.now() - start, 1.0);
+        QCOMPARE(clock.sleeps().size(), size_t(1));  // one sleep, not a loop of polls
+
+        clock.clearSleeps();
+        pump.Delay(0.0f);
+        pump.Delay(-3.0f);
+        QCOMPARE(clock.now() - start, 1.0);
+        QVERIFY(clock.sleeps().empty());
+    }
+
+    void delayDeliversEventsWhileWaiting()
+    {
+        FakeClock clock;
+        EventPump pump(clock);
+        bool delivered = false;
+        QTimer::singleShot(0, [&] { delivered = true; });
+        pump.Delay(2.0f);
+        QVERIFY(delivered);
+    }
+
+    void stoppedPumpEndsWaitsAtOnce()
+    {
+        FakeClock clock;
+        EventPump pump(clock);
+        clock.at(clock.now() + 0.5, [&] { pump.stop(); });
+        const double start = clock.now();
+        pump.waitUntil(start + 0.5);
+        pump.Delay(30.0f);
+        QCOMPARE(clock.now() - start, 0.5);
+    }
+
+    void realClockSleepsUntilItsDeadline()
+    {
+        SteadyClock clock;
+        EventPump pump(clock);
+        const double start = clock.now();
+        pump.Delay(0.02f);
+        QVERIFY(clock.now() - start >= 0.02);
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
