@@ -1,0 +1,185 @@
+#include "support/BookFixture.h"
+#include "support/TestPlatform.h"
+
+#include "books/BookFile.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+using namespace mimble;
+using namespace mimble::testing;
+
+namespace {
+
+QByteArray field(std::string_view view) { return QByteArray(view.data(), qsizetype(view.size())); }
+
+}  // namespace
+
+class BookFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsRecordsAndSkipsHeader()
+    {
+        const QByteArray bytes = bookFile({{1, 1, ' ', frontRows("rkbqcbkr"), "1.Qh5"}, {2, 7, 'X'}}, "any header \x01 text");
+        const BookFileContents contents = parseBookFile(bytes, 301);
+        QVERIFY(contents.opened);
+        QCOMPARE(contents.records.size(), size_t(2));
+        QCOMPARE(contents.records[0].bookNumber(), 1);
+        QCOMPARE(field(contents.records[0].Position.view()).left(8), QByteArray("rkbqcbkr"));
+        QCOMPARE(field(contents.records[0].Moves.view()).trimmed(), QByteArray("1.Qh5"));
+        QCOMPARE(contents.records[0].mark(), ' ');
+        QCOMPARE(contents.records[1].puzzleNumber(), 7);
+        QCOMPARE(contents.records[1].mark(), 'X');
+    }
+
+    void lineLengths_data()
+    {
+        QTest::addColumn<int>("statusWidth");  // 1 gives a 599-character line
+        QTest::newRow("599 characters") << 1;
+        QTest::newRow("648 characters") << 50;
+        QTest::newRow("longer line") << 200;
+    }
+    void lineLengths()
+    {
+        QFETCH(int, statusWidth);
+        const QByteArray bytes = "\r\n" + recordLine({1, 1, 'X'}, statusWidth) + recordLine({1, 2, ' '}, statusWidth);
+        const BookFileContents contents = parseBookFile(bytes, 301);
+        QCOMPARE(contents.records.size(), size_t(2));
+        QCOMPARE(contents.records[0].mark(), 'X');
+        QCOMPARE(contents.records[1].puzzleNumber(), 2);
+        QCOMPARE(contents.records[1].mark(), ' ');
+    }
+
+    void resetRoundTrip()
+    {
+        const QByteArray original = bookFile({{1, 1, ' ', frontRows("cq"), "1.Qg7#"}, {3, 2, 'X'}, {1, 2, 'z'}});
+        const BookFileContents first = parseBookFile(original, 301);
+        const QByteArray rewritten = resetBookBytes(first.records);
+        QVERIFY(rewritten.startsWith("\r\n"));
+        const QList<QByteArray> lines = rewritten.mid(2).split('\n');
+        QCOMPARE(lines.size(), 4);  // three records, then the empty rest after the last line end
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(lines[i].size(), 649);  // 648 characters and the CR
+            QVERIFY(lines[i].endsWith("x" + QByteArray(49, ' ') + "\r"));
+            QCOMPARE(lines[i].left(598), original.split('\n')[i + 1].left(598));
+        }
+        const BookFileContents second = parseBookFile(rewritten, 301);
+        QCOMPARE(second.records.size(), first.records.size());
+        for (size_t i = 0; i < second.records.size(); ++i) {
+            QCOMPARE(field(second.records[i].Moves.view()), field(first.records[i].Moves.view()));
+            QCOMPARE(second.records[i].mark(), 'x');
+        }
+    }
+
+    // Broken files never crash the reader; what fits is read.
+    void badInput_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("lastCut");
+        const QByteArray two = bookFile({{1, 1}, {1, 2}});
+        QTest::newRow("empty file") << QByteArray() << 0 << false;
+        QTest::newRow("header only") << QByteArray("header\r\n") << 0 << false;
+        QTest::newRow("header without line end") << QByteArray("header") << 0 << false;
+        QTest::newRow("extra empty line") << two + "\r\n" << 2 << false;
+        QTest::newRow("truncated last record") << two.left(two.size() - 400) << 2 << true;
+        QTest::newRow("no final line end") << two.left(two.size() - 2) << 2 << false;
+        QTest::newRow("numbers outside the tables") << bookFile({{9, 99}, {-4, 0}, {99999999, 1}}) << 3 << false;
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\r\x1a\n\x80garbage\x00\r\n\xfe\xfe", 20) + QByteArray(5000, '\xaa') << 1 << false;
+        QByteArray crInside = recordLine({1, 1});
+        crInside[100] = '\r';
+        crInside[101] = '\n';
+        QTest::newRow("line end inside the fixed columns") << "\r\n" + crInside + recordLine({1, 2}) << 2 << false;
+        QTest::newRow("LF line ends") << QByteArray(two).replace("\r\n", "\n") << 0 << false;
+    }
+    void badInput()
+    {
+        QFETCH(QByteArray, bytes);
+        const BookFileContents contents = parseBookFile(bytes, 301);
+        QTEST(int(contents.records.size()), "records");
+        QTEST(contents.lastRecordCut, "lastCut");
+    }
+
+    void lineEndInsideColumnsIsData()
+    {
+        QByteArray line = recordLine({1, 1, 'X'});
+        line[100] = '\r';
+        const BookFileContents contents = parseBookFile("\r\n" + line, 301);
+        QCOMPARE(contents.records[0].Moves[100 - 86], '\r');
+        QCOMPARE(contents.records[0].mark(), 'X');
+    }
+
+    void cutRecordIsPaddedWithBlanks()
+    {
+        const QByteArray bytes = "\r\n" + recordLine({2, 3, 'X'}).left(40);
+        const BookFileContents contents = parseBookFile(bytes, 301);
+        QCOMPARE(contents.records.size(), size_t(1));
+        QCOMPARE(contents.records[0].bookNumber(), 2);
+        QCOMPARE(field(contents.records[0].Moves.view()), QByteArray(512, ' '));
+        QCOMPARE(resetBookBytes(contents.records).size(), 2 + 650);
+    }
+
+    void moreRecordsThanTheTablesAreCounted()
+    {
+        QByteArray bytes = "\r\n";
+        for (int i = 0; i < 320; ++i)
+            bytes += recordLine({1 + i % 5, 1 + i / 5});
+        const BookFileContents contents = parseBookFile(bytes, 301);
+        QCOMPARE(contents.records.size(), size_t(301));
+        QCOMPARE(contents.totalRecords, 320);
+    }
+
+    void readingNeverChangesTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("boards.txt"));
+        const QByteArray bytes = bookFile({{1, 1}}).left(300);
+        writeFile(path, bytes);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        QCOMPARE(readBookFile(path, 301).records.size(), size_t(1));
+        QCOMPARE(readFile(path), bytes);
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+    }
+
+    void missingFileIsReportedNotCreated()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("boards.txt"));
+        const BookFileContents contents = readBookFile(path, 301);
+        QVERIFY(!contents.opened);
+        QVERIFY(!contents.error.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("boards.txt"));
+        const QByteArray old = bookFile({{1, 1, ' '}});
+        writeFile(path, old);
+        if (!lockFolder(dir.path()))
+            QSKIP("this machine cannot make a folder unwritable");
+        BookFileWriter writer;
+        QString error;
+        const bool written = writer.write(path, "new", error);
+        unlockFolder(dir.path());
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(path), old);
+    }
+
+    void writeReplacesTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("boards.txt"));
+        writeFile(path, "old");
+        BookFileWriter writer;
+        QString error;
+        QVERIFY(writer.write(path, "new content", error));
+        QCOMPARE(readFile(path), QByteArray("new content"));
+    }
+};
+
+QTEST_GUILESS_MAIN(BookFileTest)
+#include "bookfile_test.moc"

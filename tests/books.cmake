@@ -1,0 +1,2 @@
+mimble_test(bookfile_test SOURCES bookfile_test.cpp LINKS mimble_books)
+mimble_test(positions_test SOURCES positions_test.cpp LINKS mimble_positions)
