@@ -1,0 +1,3 @@
+mimble_test(render_test SOURCES render_test.cpp render_pixels.h render_rig.h LINKS mimble_render)
+mimble_test(render_sprites_test SOURCES render_sprites_test.cpp render_rig.h LINKS mimble_render)
+mimble_test(render_speech_test SOURCES render_speech_test.cpp LINKS mimble_positions)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/BoardPicture.h"
+#include "platform/EventPump.h"
+#include "platform/FakeClock.h"
+#include "positions/Board.h"
+#include "render/BoardRenderer.h"
+#include "render/SpriteStores.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace mimble::testing {
+
+// The artwork is rendered once per test program; it never changes.
+inline const SpriteStores& sharedSprites()
+{
+    static const SpriteStores stores;
+    return stores;
+}
+
+// The board picture and its renderer as the main window holds them, on a fake clock,
+// with the squares painted and the hidden surfaces sized as after activation.
+struct RenderRig {
+    FakeClock clock;
+    EventPump pump{clock};
+    Board board;
+    BoardPicture picture;
+    std::int16_t FlatError = 200;
+    BoardRenderer renderer{board, picture, sharedSprites(), pump, FlatError};
+
+    RenderRig()
+    {
+        renderer.SetBoardSize();
+        renderer.DrawRollUpBoard();
+    }
+};
+
+}  // namespace mimble::testing

@@ -1,0 +1,68 @@
+#include "platform/BoardPicture.h"
+#include "platform/EventPump.h"
+#include "platform/FakeClock.h"
+#include "positions/SpeechBox.h"
+
+#include <QRect>
+#include <QTest>
+
+using namespace mimble;
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb LightCyan = 0xFF00FFFF;
+constexpr QRgb White = 0xFFFFFFFF;
+
+bool anyPixel(const Surface& surface, const QRect& area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (surface.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+class RenderSpeechTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxShadowAndPoint_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("calibration") << "Setting piece move speed...";
+        QTest::newRow("empty") << "";
+        QTest::newRow("wider than the box") << "Re-setting all moves. Please wait... and wait, and wait some more.";
+    }
+    void boxShadowAndPoint()
+    {
+        QFETCH(QString, text);
+        FakeClock clock;
+        EventPump pump(clock);
+        BoardPicture picture;
+        int shows = 0;
+        picture.changed = [&] { ++shows; };
+
+        BSay(picture, text, pump);
+
+        const Surface& shown = picture.surface;
+        for (QPoint shadow : {QPoint(355, 105), QPoint(355, 165), QPoint(105, 165), QPoint(351, 161)})
+            QCOMPARE(shown.pixel(shadow.x(), shadow.y()), Black);
+        for (QPoint box : {QPoint(100, 100), QPoint(350, 100), QPoint(100, 160), QPoint(350, 160), QPoint(119, 140)})
+            QCOMPARE(shown.pixel(box.x(), box.y()), LightCyan);
+        QCOMPARE(shown.pixel(120, 120), White);
+        for (QPoint outside : {QPoint(99, 99), QPoint(104, 161), QPoint(351, 104), QPoint(356, 166), QPoint(356, 105)})
+            QCOMPARE(shown.pixel(outside.x(), outside.y()), DarkGrey);
+        QCOMPARE(shown.textPosition(), QPoint(120, 120));
+        QCOMPARE(shows, 1);
+
+        // The text is printed in black from (120, 120) on; nothing cuts it at the box.
+        QCOMPARE(anyPixel(shown, QRect(121, 121, 229, 39), Black), !text.isEmpty());
+        QCOMPARE(anyPixel(shown, QRect(356, 100, 389, 60), Black), text.size() > 40);
+    }
+};
+
+QTEST_MAIN(RenderSpeechTest)
+#include "render_speech_test.moc"
