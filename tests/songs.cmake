@@ -1,0 +1,1 @@
+mimble_test(songs_test SOURCES songs_test.cpp LINKS songsynth_lib)

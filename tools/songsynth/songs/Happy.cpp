@@ -1,0 +1,62 @@
+#include "songsynth/songs/Songs.h"
+
+#include <string>
+
+namespace mimble::synth {
+
+namespace {
+
+std::string repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text + " ";
+    return out;
+}
+
+// Bass on one and three, a light chord on two and four.
+std::string oomPah(const std::string& low, const std::string& fifth)
+{
+    return low + ":1 r:1 " + fifth + ":1 r:1 ";
+}
+
+std::string pah(const std::string& chord)
+{
+    return "r:1 " + chord + ":1 r:1 " + chord + ":1 ";
+}
+
+}  // namespace
+
+// A playful tune in F for the happy cats; the cats answer the tune with meows.
+// 33 beats at 124 beats a minute.
+Song happySong()
+{
+    const std::string tune =
+        "C5:.5 F5 A5 F5 C6:1 A5:1 | Bb5:.5 G5 E5 G5 C6:1 r:1 | "
+        "A5:.5 C6 A5 F5 G5:.5 A5 F5:1 | E5:.5 G5 C5:1 r:2 | "
+        "D5:.5 F5 Bb5 F5 D6:1 Bb5:1 | C6:.5 A5 F5 A5 C6:1 r:1 | "
+        "G5:.5 A5 Bb5 G5 E5:.5 G5 C6:1 | F5:.5 C5 F5:1 r:2 | r:1";
+    const std::string meows = "@7 G5:1 @14 C6:.5 G5:1.5 @23 F5:1 @30 C6:.5 F6:1.5";
+
+    const std::string bass = oomPah("F2", "C3") + oomPah("C2", "G2") + oomPah("F2", "C3") + oomPah("C2", "G2")
+        + oomPah("Bb1", "F2") + oomPah("F2", "C3") + oomPah("C2", "G2") + oomPah("F2", "C3") + "F2:1";
+    const std::string F = "A4+C5+F5", C7 = "Bb4+C5+E5", C = "G4+C5+E5";
+    const std::string chords = pah(F) + pah(C7) + pah(F) + pah(C) + pah("Bb4+D5+F5") + pah(F) + pah(C7) + pah(F)
+        + F + ":1";
+
+    const std::string kick = repeat("x:2", 16) + "x:1";
+    const std::string hat = repeat("x:.5", 64) + "r:1";
+    const std::string bell = "@15 C7:.5 G6:.5 @31 A6:.5 C7:.5 @32 F6+F7:1";
+
+    return Song{"Happy.wav", 124.0, {
+        {Voice::Lead, tune, 0.4f, 0.15f},
+        {Voice::Meow, meows, 0.5f, -0.3f},
+        {Voice::Pluck, bass, 0.45f, 0.0f},
+        {Voice::Stab, chords, 0.14f, 0.25f},
+        {Voice::Kick, kick, 0.35f, 0.0f},
+        {Voice::Hat, hat, 0.1f, 0.3f},
+        {Voice::Bell, bell, 0.3f, -0.2f},
+    }};
+}
+
+}  // namespace mimble::synth

@@ -1,0 +1,10 @@
+#include "songsynth/songs/Songs.h"
+
+namespace mimble::synth {
+
+std::vector<Song> allSongs()
+{
+    return {setupSong(), mimbleSong(), happySong()};
+}
+
+}  // namespace mimble::synth
