@@ -1,0 +1,1 @@
+mimble_test(sound_player_test SOURCES sound_player_test.cpp LINKS mimble_platform)
