@@ -9,7 +9,28 @@ namespace mimble {
 
 namespace {
 constexpr quint32 Opaque = 0xFF000000u;
+
+// Four pixels in one vector register (a GCC and Clang extension); the operators work on
+// all four at once.
+using FourPixels = quint32 __attribute__((vector_size(16)));
+
+// Combines one scan line into another, four pixels at a time, then the rest one by one.
+template <typename Combine>
+void combineLine(quint32* d, const quint32* s, int w, Combine combine)
+{
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        FourPixels to, from;
+        std::memcpy(&to, d + x, sizeof to);
+        std::memcpy(&from, s + x, sizeof from);
+        to = combine(to, from);
+        std::memcpy(d + x, &to, sizeof to);
+    }
+    for (; x < w; ++x)
+        d[x] = combine(d[x], s[x]);
 }
+
+}  // namespace
 
 Surface::Surface(int width, int height, QRgb background)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32), background_(background | Opaque)
@@ -58,6 +79,11 @@ void Surface::blt(int dx, int dy, int w, int h, const Surface& source, int sx, i
     const qsizetype fromStride = from->bytesPerLine();
     uchar* dstBits = image_.bits();  // detaches once, not per line
     const uchar* srcBits = from->constBits();
+    if (op == RasterOp::SrcCopy && w == width() && w == from->width() && stride == fromStride) {
+        // Whole lines on both sides: one contiguous copy.
+        std::memcpy(dstBits + dy * stride, srcBits + sy * fromStride, size_t(h) * size_t(stride));
+        return;
+    }
     for (int row = 0; row < h; ++row) {
         auto* d = reinterpret_cast<quint32*>(dstBits + (dy + row) * stride) + dx;
         const auto* s = reinterpret_cast<const quint32*>(srcBits + (sy + row) * fromStride) + sx;
@@ -66,12 +92,10 @@ void Surface::blt(int dx, int dy, int w, int h, const Surface& source, int sx, i
             std::memcpy(d, s, size_t(w) * sizeof(quint32));
             break;
         case RasterOp::SrcAnd:
-            for (int x = 0; x < w; ++x)
-                d[x] &= s[x];
+            combineLine(d, s, w, [](auto to, auto from) { return to & from; });
             break;
         case RasterOp::SrcInvert:
-            for (int x = 0; x < w; ++x)
-                d[x] = (d[x] ^ s[x]) | Opaque;
+            combineLine(d, s, w, [](auto to, auto from) { return (to ^ from) | Opaque; });
             break;
         }
     }
@@ -86,8 +110,9 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, QRgb colour)
     if (left > right || top > bottom)
         return;
     const quint32 value = colour | Opaque;
+    uchar* bits = image_.bits();  // detaches once, not per line
     for (int y = top; y <= bottom; ++y) {
-        auto* row = reinterpret_cast<quint32*>(image_.scanLine(y));
+        auto* row = reinterpret_cast<quint32*>(bits + y * image_.bytesPerLine());
         std::fill(row + left, row + right + 1, value);
     }
 }
