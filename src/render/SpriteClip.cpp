@@ -16,4 +16,10 @@ void SpriteClip::load(const SpritePair& pose, int blockWidth)
     image.blt(1, 1, blockWidth, SpriteBlockHeight, pose.image, 1, 1, RasterOp::SrcCopy);
 }
 
+void SpriteClip::draw(Surface& target, int x, int y, int blockWidth) const
+{
+    target.blt(x, y, blockWidth, SpriteBlockHeight, mask, 1, 1, RasterOp::SrcAnd);
+    target.blt(x, y, blockWidth, SpriteBlockHeight, image, 1, 1, RasterOp::SrcInvert);
+}
+
 }  // namespace mimble

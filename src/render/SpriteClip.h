@@ -18,6 +18,8 @@ struct SpriteClip {
     void CopyPieceToClip(const QString& chrPiece, const QString& MimbleSet, const SpriteStores& stores);
     // Loads a pose's block (image and mask) at (1, 1).
     void load(const SpritePair& pose, int blockWidth);
+    // Draws the held sprite with its corner at (x, y): mask with SRCAND, then image with SRCINVERT.
+    void draw(Surface& target, int x, int y, int blockWidth) const;
 };
 
 }  // namespace mimble

@@ -1,0 +1,3 @@
+add_executable(render_bench render_bench.cpp)
+target_link_libraries(render_bench PRIVATE mimble_render benchmark::benchmark)
+mimble_warnings(render_bench)
