@@ -13,6 +13,7 @@ using namespace mimble;
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web viewer is created late
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mimble"));
 
@@ -22,7 +23,7 @@ int main(int argc, char* argv[])
     SettingsStore settings;
     RecordedSoundPlayer sound;  // replaced by the real player when sounds land
     ProcessLauncher launcher;
-    RegistryFile registry(RegistryFile::defaultPath());
+    RegistryFile registry(settings.readRegistryFilePath());
 
     frmMimble window(Platform{pump, messages, settings, sound, launcher, registry});
     messages.setOwner(&window);

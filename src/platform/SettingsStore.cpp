@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace mimble {
 
@@ -61,6 +62,14 @@ float SettingsStore::readDragSpeed() const
 void SettingsStore::writeDragSpeed(float speed)
 {
     write(MimbleApp, StartupSection, QStringLiteral("speed"), singleText(speed));
+}
+
+QString SettingsStore::readRegistryFilePath() const
+{
+    const QString path = read(MimbleApp, QStringLiteral("System"), QStringLiteral("registry"), QString());
+    if (!path.isEmpty())
+        return path;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimble/system.reg");
 }
 
 ViewerPlacement SettingsStore::readViewerPlacement() const

@@ -23,6 +23,11 @@ public:
     float readDragSpeed() const;       // key "speed": 0 when missing, empty or unusable
     void writeDragSpeed(float speed);  // stored at once as its decimal text
 
+    // Application "Mimble", section "System", key "registry": the registry export file
+    // standing in for the machine registry; $XDG_CONFIG_HOME/mimble/system.reg when
+    // missing or empty.
+    QString readRegistryFilePath() const;
+
     // Application "Darara r Uvire", section "Settings": MainLeft, MainTop, MainWidth,
     // MainHeight. A value that is missing or not a number is left out.
     ViewerPlacement readViewerPlacement() const;

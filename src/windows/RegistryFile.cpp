@@ -1,9 +1,22 @@
 #include "windows/RegistryFile.h"
 
+#include "windows/RegistryExport.h"
+
+#include <QFile>
+
 namespace mimble {
 
-QString RegistryFile::defaultPath() { return QString(); }
-
-bool RegistryFile::query(std::uint32_t, const QString&, const QString&, Value&) const { return false; }
+bool RegistryFile::query(std::uint32_t root, const QString& key, const QString& name, Value& value) const
+{
+    QFile file(path_);
+    if (path_.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const RegistryExport keys = RegistryExport::parse(file.readAll());
+    const Value* found = keys.find(root, key, name);
+    if (!found)
+        return false;
+    value = *found;
+    return true;
+}
 
 }  // namespace mimble

@@ -4,11 +4,11 @@
 
 namespace mimble {
 
-// A registry read from an export file in the standard .reg text format.
+// The machine registry as a registry export file (see RegistryExport). The file is read
+// at each query, so edits to it count at once.
 class RegistryFile final : public Registry {
 public:
     explicit RegistryFile(QString path) : path_(std::move(path)) {}
-    static QString defaultPath();
     bool query(std::uint32_t root, const QString& key, const QString& name, Value& value) const override;
 
 private:
