@@ -72,6 +72,14 @@ double midiFrequency(int midi)
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
+std::string repeat(std::string_view text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        (out += text) += ' ';
+    return out;
+}
+
 Phrase parseNotes(std::string_view text)
 {
     Phrase phrase;

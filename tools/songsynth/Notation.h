@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,5 +34,8 @@ Phrase parseNotes(std::string_view text);
 int midiNote(std::string_view name);
 
 double midiFrequency(int midi);
+
+// `text` written `times` times over, each time followed by a blank.
+std::string repeat(std::string_view text, int times);
 
 }  // namespace mimble::synth

@@ -1,18 +1,12 @@
 #include "songsynth/songs/Songs.h"
 
+#include "songsynth/Notation.h"
+
 #include <string>
 
 namespace mimble::synth {
 
 namespace {
-
-std::string repeat(const std::string& text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text + " ";
-    return out;
-}
 
 // Bass on one and three, a light chord on two and four.
 std::string oomPah(const std::string& low, const std::string& fifth)

@@ -1,18 +1,12 @@
 #include "songsynth/songs/Songs.h"
 
+#include "songsynth/Notation.h"
+
 #include <string>
 
 namespace mimble::synth {
 
 namespace {
-
-std::string repeat(const std::string& text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text + " ";
-    return out;
-}
 
 // Octave-jumping eighths on the chord's root: the bounce of the dance.
 std::string bounce(const std::string& root)
@@ -53,7 +47,7 @@ Song mimbleSong()
         + offbeats(G) + offbeats(C) + offbeats(D) + offbeats(G) + G + "+G5:1";
 
     const std::string kick = repeat("x:1", 56) + "x:1";
-    const std::string snare = "r:4 " + repeat("r:1 x:1", 26) + "r:1 x:.5 x:.5";
+    const std::string snare = "r:4 " + repeat("r:1 x:1", 25) + "r:1 x:.5 x:.5";
     const std::string hat = repeat("r:.5 x:.5", 56) + "x:1 r:3";
     const std::string bell = "@56 G6+D7:1 r:3";
 
