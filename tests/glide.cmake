@@ -1,0 +1,1 @@
+mimble_test(glide_test SOURCES glide_test.cpp glide_rig.h render_rig.h render_pixels.h LINKS mimble_render)

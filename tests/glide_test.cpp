@@ -1,0 +1,355 @@
+#include "glide_rig.h"
+#include "render_pixels.h"
+
+#include "render/SpeedCalibration.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace mimble;
+using namespace mimble::testing;
+
+namespace {
+
+double distance(QPoint a, QPoint b) { return std::hypot(double(a.x() - b.x()), double(a.y() - b.y())); }
+
+QPoint pathPoint(const Glider& glider, int index)
+{
+    return {glider.PathX[std::size_t(index)], glider.PathY[std::size_t(index)]};
+}
+
+// Empty when every stored point is one pixel step from the one before (the start point
+// for the first) and the walk stopped at the first point closer than 10 to the target.
+QString walkFault(const Glider& glider, QPoint start, QPoint target)
+{
+    QPoint previous = start;
+    for (int i = 0; i < glider.PathCount; ++i) {
+        const QPoint point = pathPoint(glider, i);
+        const QPoint step = point - previous;
+        const int longer = std::max(std::abs(step.x()), std::abs(step.y()));
+        if (start != target && longer != 1)
+            return QStringLiteral("point %1 is not one step from the one before").arg(i);
+        if ((distance(point, target) < 10) != (i == glider.PathCount - 1))
+            return QStringLiteral("point %1 is on the wrong side of the stopping distance").arg(i);
+        previous = point;
+    }
+    return {};
+}
+
+}  // namespace
+
+class GlideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Single steps worked out by hand; the boundary rows tell >= (flat) from > (steep).
+    void getnewStep_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("flatError");
+        QTest::addColumn<int>("steepError");
+        QTest::addColumn<QPoint>("next");
+        QTest::addColumn<int>("flatAfter");
+        QTest::addColumn<int>("steepAfter");
+        QTest::newRow("flat, accumulator short") << QPoint(0, 0) << QPoint(10, 4) << 5 << 0 << QPoint(1, 0) << 9 << 0;
+        QTest::newRow("flat, accumulator reaches") << QPoint(0, 0) << QPoint(10, 4) << 6 << 0 << QPoint(1, 1) << 0 << 0;
+        QTest::newRow("flat, left and up") << QPoint(0, 0) << QPoint(-10, -4) << 8 << 0 << QPoint(-1, -1) << 2 << 0;
+        QTest::newRow("exact diagonal") << QPoint(0, 0) << QPoint(5, 5) << 0 << 0 << QPoint(1, 1) << 0 << 0;
+        QTest::newRow("at the target") << QPoint(3, 3) << QPoint(3, 3) << 7 << 9 << QPoint(3, 3) << 7 << 9;
+        QTest::newRow("steep, accumulator reaches") << QPoint(0, 0) << QPoint(4, 10) << 0 << 6 << QPoint(0, 1) << 0 << 10;
+        QTest::newRow("steep, accumulator passes") << QPoint(0, 0) << QPoint(4, 10) << 0 << 7 << QPoint(1, 1) << 0 << 1;
+        QTest::newRow("steep, left and down") << QPoint(0, 0) << QPoint(-4, 10) << 0 << 7 << QPoint(-1, 1) << 0 << 1;
+        QTest::newRow("straight down") << QPoint(0, 0) << QPoint(0, 10) << 200 << 3 << QPoint(0, 1) << 200 << 3;
+    }
+    void getnewStep()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(int, flatError);
+        QFETCH(int, steepError);
+        QFETCH(QPoint, next);
+        QFETCH(int, flatAfter);
+        QFETCH(int, steepAfter);
+        GlideRig rig;
+        rig.FlatError = std::int16_t(flatError);
+        rig.glider.SteepError = std::int16_t(steepError);
+        auto x = std::int16_t(from.x()), y = std::int16_t(from.y());
+
+        rig.glider.getnew(x, y, std::int16_t(to.x()), std::int16_t(to.y()));
+
+        QCOMPARE(QPoint(x, y), next);
+        QCOMPARE(int(rig.FlatError), flatAfter);
+        QCOMPARE(int(rig.glider.SteepError), steepAfter);
+    }
+
+    void glidePath_data()
+    {
+        QTest::addColumn<QPoint>("startCell");
+        QTest::addColumn<QPoint>("endCell");
+        QTest::addColumn<int>("points");         // -1: not fixed
+        QTest::addColumn<QPoint>("firstPoint");  // null: not fixed
+        QTest::addColumn<QPoint>("lastPoint");
+        QTest::addColumn<QPoint>("lastCorner");
+        QTest::newRow("same cell") << QPoint(3, 2) << QPoint(3, 2) << 1 << QPoint(212, 120) << QPoint(212, 120)
+                                   << QPoint(192, 100);
+        QTest::newRow("along the top row") << QPoint(1, 1) << QPoint(8, 1) << 635 << QPoint(29, 28)
+                                           << QPoint(663, 28) << QPoint(639, 8);
+        QTest::newRow("exact diagonal") << QPoint(1, 1) << QPoint(8, 8) << 637 << QPoint(29, 29) << QPoint(665, 665)
+                                        << QPoint(639, 639);
+        QTest::newRow("flat, up and off the picture") << QPoint(1, 4) << QPoint(10, 1) << 819 << QPoint(29, 304)
+                                                      << QPoint() << QPoint();
+        QTest::newRow("steep, right to left") << QPoint(3, 1) << QPoint(2, 8) << -1 << QPoint() << QPoint()
+                                              << QPoint();
+    }
+    void glidePath()
+    {
+        QFETCH(QPoint, startCell);
+        QFETCH(QPoint, endCell);
+        QFETCH(int, points);
+        QFETCH(QPoint, firstPoint);
+        QFETCH(QPoint, lastPoint);
+        QFETCH(QPoint, lastCorner);
+        GlideRig rig;
+        rig.loadTestPattern();
+        Glider& glider = rig.glider;
+
+        glider.MovePiece(std::int16_t(startCell.x()), std::int16_t(startCell.y()), std::int16_t(endCell.x()),
+                         std::int16_t(endCell.y()), QString());
+
+        const QPoint start = Glider::cellPoint(startCell.x(), startCell.y());
+        const QPoint target = Glider::cellPoint(endCell.x(), endCell.y());
+        QCOMPARE(walkFault(glider, start, target), QString());
+        if (points >= 0)
+            QCOMPARE(int(glider.PathCount), points);
+        if (!firstPoint.isNull())
+            QCOMPARE(pathPoint(glider, 0), firstPoint);
+        if (!lastPoint.isNull())
+            QCOMPARE(pathPoint(glider, glider.PathCount - 1), lastPoint);
+
+        // One frame per ten points, at every tenth point; the last one stays on the picture.
+        QCOMPARE(int(rig.frames.size()), (glider.PathCount + 9) / 10);
+        for (std::size_t i = 0; i < rig.frames.size(); ++i)
+            QCOMPARE(rig.frames[i].corner, pathPoint(glider, int(10 * i)) - QPoint(20, 20));
+        if (!lastCorner.isNull())
+            QCOMPARE(rig.frames.back().corner, lastCorner);
+        QCOMPARE(firstDifference(rig.picture.surface.image(),
+                                 rig.backgroundWithBlock(rig.frames.back().corner, SpriteBlockWidth)),
+                 QString());
+    }
+
+    void mousePoses_data()
+    {
+        QTest::addColumn<int>("bigMouseMode");
+        QTest::addColumn<int>("mouseFrame");
+        QTest::addColumn<QList<int>>("poses");  // per frame, -1 where none is loaded
+        QTest::addColumn<int>("endFrame");
+        QTest::addColumn<int>("blockWidth");
+        const QList<int> none(9, -1);
+        QTest::newRow("small mouse from 1") << 0 << 1 << QList<int>{1, 0, 2, 1, 0, 2, 1, 0, 2} << 1 << 97;
+        QTest::newRow("small mouse from 3") << 0 << 3 << QList<int>{2, 1, 0, 2, 1, 0, 2, 1, 0} << 3 << 97;
+        QTest::newRow("big mouse from 1") << 1 << 1 << QList<int>{0, 1, 0, 1, 0, 1, 0, 1, 0} << 2 << 117;
+        QTest::newRow("big mouse from 2") << 1 << 2 << QList<int>{1, 0, 1, 0, 1, 0, 1, 0, 1} << 1 << 117;
+        QTest::newRow("big mouse at 3 loads nothing") << 1 << 3 << none << 3 << 117;
+        QTest::newRow("no mouse") << 0 << 0 << none << 0 << 97;
+        QTest::newRow("big mouse mode without a mouse") << 1 << 0 << none << 0 << 117;
+    }
+    void mousePoses()
+    {
+        QFETCH(int, bigMouseMode);
+        QFETCH(int, mouseFrame);
+        QFETCH(QList<int>, poses);
+        QFETCH(int, endFrame);
+        QFETCH(int, blockWidth);
+        GlideRig rig;
+        rig.loadTestPattern();
+        const QImage pattern = rig.clip.image.image().copy();
+        rig.glider.BigMouseMode = std::int16_t(bigMouseMode);
+        rig.glider.MouseFrame = std::int16_t(mouseFrame);
+
+        rig.glider.MovePiece(1, 1, 2, 1, QStringLiteral("BigMouse"));
+
+        QList<int> shown;
+        for (const GlideFrame& frame : rig.frames) {
+            shown << (bigMouseMode ? frame.bigMousePose : frame.mousePose);
+            QCOMPARE(bigMouseMode ? frame.mousePose : frame.bigMousePose, -1);
+            QCOMPARE(frame.blockWidth, blockWidth);
+        }
+        QCOMPARE(shown, poses);
+        QCOMPARE(int(rig.glider.MouseFrame), endFrame);
+        if (poses.back() < 0) {
+            // Nothing loaded: the buffers' own sprite shows, in a block of the mode's width.
+            QVERIFY(rig.clip.image.image() == pattern);
+            QCOMPARE(firstDifference(rig.picture.surface.image(),
+                                     rig.backgroundWithBlock(rig.frames.back().corner, blockWidth)),
+                     QString());
+        } else {
+            const SpritePair& pose = bigMouseMode ? sharedSprites().bigMouse(poses.back())
+                                                  : sharedSprites().mouse(poses.back());
+            for (int y = 1; y <= SpriteBlockHeight; ++y)
+                for (int x = 1; x <= blockWidth; ++x)
+                    QVERIFY(rig.clip.image.pixel(x, y) == pose.image.pixel(x, y)
+                            && rig.clip.mask.pixel(x, y) == pose.mask.pixel(x, y));
+        }
+    }
+
+    void pauseAfterEachFrame_data()
+    {
+        QTest::addColumn<float>("pausetime");
+        QTest::newRow("none") << 0.0f;
+        QTest::newRow("calibration's first") << 0.0001f;
+        QTest::newRow("a quarter second") << 0.25f;
+    }
+    void pauseAfterEachFrame()
+    {
+        QFETCH(float, pausetime);
+        GlideRig rig;
+        rig.Pausetime = pausetime;
+        const double start = rig.clock.now();
+
+        rig.glider.MovePiece(1, 1, 8, 1, QStringLiteral("r"));
+
+        // With no pause, no frame sleeps and no time passes.
+        const std::vector<double> expected(pausetime > 0 ? 64 : 0, double(pausetime));
+        QCOMPARE(rig.clock.sleeps().size(), expected.size());
+        for (double sleep : rig.clock.sleeps())
+            QCOMPARE(sleep, double(pausetime));
+        QCOMPARE(rig.clock.now() - start, 64 * double(pausetime));
+    }
+
+    void movePieceEmptiesOnlyItsStartCell()
+    {
+        GlideRig rig;
+        rig.board.set(1, 1, 'q');
+        rig.board.set(8, 1, 'b');
+        rig.board.set(1, 4, 'k');
+        Board expected = rig.board;
+        expected.set(1, 1, '*');
+
+        rig.glider.MovePiece(1, 1, 8, 1, QStringLiteral("r"));
+
+        QVERIFY(rig.board == expected);
+        // The glide runs over the board as drawn without its start cell's piece.
+        const QImage background = rig.renderer.picWorkBoard.image().copy();
+        rig.renderer.ShowCBoard();
+        QCOMPARE(firstDifference(background, rig.picture.surface.image()), QString());
+        // It shows the sprite of its own piece text.
+        const SpritePair& rook = *sharedSprites().piece('r');
+        QCOMPARE(rig.clip.image.pixel(50, 150), rook.image.pixel(50, 150));
+        QCOMPARE(rig.clip.mask.pixel(50, 150), rook.mask.pixel(50, 150));
+    }
+
+    void steepErrorCarriesOverIntoTheNextGlide()
+    {
+        GlideRig first;
+        first.glider.MovePiece(3, 1, 2, 8, QString());
+        const std::int16_t carried = first.glider.SteepError;
+        QVERIFY(carried != 0);
+        first.glider.MovePiece(1, 1, 2, 7, QString());
+
+        GlideRig fresh, primed;
+        primed.glider.SteepError = carried;
+        fresh.glider.MovePiece(1, 1, 2, 7, QString());
+        primed.glider.MovePiece(1, 1, 2, 7, QString());
+
+        QVERIFY(first.glider.PathX == primed.glider.PathX);
+        QVERIFY(first.glider.PathX != fresh.glider.PathX);
+    }
+
+    void stopEndsTheGlideAtOnce()
+    {
+        GlideRig rig;
+        rig.Pausetime = 0.01f;
+        int shows = 0, showsAtStop = -1;
+        rig.picture.changed = [&] { ++shows; };
+        rig.clock.at(rig.clock.now() + 0.105, [&] {
+            rig.pump.stop();
+            showsAtStop = shows;
+        });
+
+        rig.glider.MovePiece(1, 1, 8, 1, QStringLiteral("r"));
+
+        QCOMPARE(int(rig.frames.size()), 11);
+        QCOMPARE(shows, showsAtStop);
+    }
+
+    void calibration_data()
+    {
+        QTest::addColumn<double>("frameCost");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<int>("glides");
+        QTest::newRow("pauses alone") << 0.0 << 0.0081f << 17;
+        QTest::newRow("5 ms of drawing per frame") << 0.005 << 0.0031f << 7;
+        QTest::newRow("first glide already slow enough") << 0.008 << 0.0001f << 1;
+    }
+    void calibration()
+    {
+        QFETCH(double, frameCost);
+        QFETCH(float, stored);
+        QFETCH(int, glides);
+        GlideRig rig;
+        rig.board.set(1, 1, 'c');
+        rig.glider.frameShown = [&](const GlideFrame& frame) {
+            rig.frames.push_back(frame);
+            rig.clock.advance(frameCost);
+        };
+        bool firstShowIsTheMessage = false;
+        int shows = 0;
+        rig.picture.changed = [&] {
+            if (shows++ == 0)
+                firstShowIsTheMessage = rig.picture.surface.pixel(100, 100) == 0xFF00FFFF;
+        };
+        std::vector<float> saved;
+        SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, rig.clock,
+                                     [&](float speed) { saved.push_back(speed); });
+
+        calibration.SetGameSpeed();
+
+        QVERIFY(firstShowIsTheMessage);
+        QCOMPARE(saved.size(), std::size_t(1));
+        QVERIFY2(std::abs(saved[0] - stored) < 1e-7f, qPrintable(QString::number(double(saved[0]))));
+        QCOMPARE(rig.Pausetime, saved[0]);
+        QCOMPARE(int(rig.frames.size()), 64 * glides);
+        QCOMPARE(rig.board(1, 1), '*');
+    }
+
+    void calibrationStoresNothingWhenEveryGlideIsTooFast()
+    {
+        GlideRig rig;
+        FakeClock stoppedWatch;
+        int saves = 0;
+        SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, stoppedWatch, [&](float) { ++saves; });
+
+        calibration.SetGameSpeed();
+
+        QCOMPARE(saves, 0);
+        QCOMPARE(rig.Pausetime, 0.001f);
+        QCOMPARE(int(rig.frames.size()), 64 * 1001);
+    }
+
+    void stopEndsTheCalibrationAtOnce()
+    {
+        GlideRig rig;
+        int saves = 0, shows = 0, showsAtStop = -1;
+        std::size_t framesAtStop = 0;
+        rig.picture.changed = [&] { ++shows; };
+        // The first two glides take 64 x 0.0001 and 64 x 0.0006 seconds: this is in the third.
+        rig.clock.at(rig.clock.now() + 0.05, [&] {
+            rig.pump.stop();
+            showsAtStop = shows;
+            framesAtStop = rig.frames.size();
+        });
+        SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, rig.clock, [&](float) { ++saves; });
+
+        calibration.SetGameSpeed();
+
+        QVERIFY(framesAtStop > 128 && framesAtStop < 192);
+        QCOMPARE(rig.frames.size(), framesAtStop);
+        QCOMPARE(shows, showsAtStop);
+        QCOMPARE(saves, 0);
+    }
+};
+
+QTEST_MAIN(GlideTest)
+#include "glide_test.moc"
