@@ -1,37 +1,60 @@
 #include "render/Artwork.h"
 
-#include <QPainter>
+#include <QImageReader>
+
+// The pictures are compiled into this static library; registering them by hand keeps the
+// linker from dropping them. The macro has to be used outside any namespace.
+static void registerArtResources()
+{
+    Q_INIT_RESOURCE(art);
+}
 
 namespace mimble::Artwork {
 
 namespace {
 
-QPixmap placeholder(QSize size, QColor colour)
+QIcon icon(const char* name)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.setBrush(colour);
-    painter.drawEllipse(QRect(QPoint(2, 2), size - QSize(5, 5)));
-    return pixmap;
+    return QIcon(QPixmap::fromImage(picture(QLatin1String(name))));
 }
 
 }  // namespace
 
-QPixmap button(Button which)
+QImage picture(const QString& name)
 {
-    switch (which) {
-    case SetupSong: return placeholder({112, 89}, Qt::darkGreen);
-    case PieceDance: return placeholder({92, 89}, Qt::darkYellow);
-    case MouseDance: return placeholder({67, 93}, Qt::gray);
-    case Quit: return placeholder({47, 66}, Qt::red);
-    }
-    return {};
+    static const bool registered = (registerArtResources(), true);
+    Q_UNUSED(registered);
+    // Naming the format and turning detection off keeps the reader from loading every image
+    // format plugin of the system, which would cost more than decoding all the pictures.
+    QImageReader reader(QStringLiteral(":/art/%1.png").arg(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
-QIcon programIcon() { return QIcon(placeholder({24, 24}, Qt::darkGreen)); }
-QImage aboutPicture() { return placeholder({635, 434}, Qt::darkGreen).toImage(); }
-QIcon aboutIcon() { return programIcon(); }
-QIcon viewerIcon() { return programIcon(); }
+QPixmap button(Button which)
+{
+    static const char* const names[] = {"button-setup-song", "button-piece-dance", "button-happy-cats", "button-quit"};
+    return QPixmap::fromImage(picture(QLatin1String(names[which])));
+}
+
+QIcon programIcon()
+{
+    return icon("icon-program");
+}
+
+QImage aboutPicture()
+{
+    return picture(QStringLiteral("about")).convertToFormat(QImage::Format_RGB32);
+}
+
+QIcon aboutIcon()
+{
+    return icon("icon-about");
+}
+
+QIcon viewerIcon()
+{
+    return icon("icon-viewer");
+}
 
 }  // namespace mimble::Artwork

@@ -1,39 +1,69 @@
 #include "render/SpriteStores.h"
 
+#include "render/Artwork.h"
+
+#include <utility>
+
 namespace mimble {
 
 namespace {
 
-// Stand-in figures until the artwork is rendered: a filled box on black, and its mask.
-SpritePair placeholder(int width, int height, QRgb colour)
-{
-    SpritePair pair{Surface(width, height, 0xFF000000), Surface(width, height, 0xFFFFFFFF)};
-    pair.image.fillBox(10, 20, width - 12, height - 4, colour);
-    pair.mask.fillBox(10, 20, width - 12, height - 4, 0xFF000000);
-    return pair;
-}
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb White = 0xFFFFFFFF;
 
-constexpr const char PieceLetters[] = "cqrbkp";
+// Same order as `pieces_`.
+constexpr char PieceLetters[] = "cqrbkp";
+
+constexpr const char* PiecePictures[] = {"piece-king", "piece-queen", "piece-rook",
+                                         "piece-bishop", "piece-knight", "piece-pawn"};
+
+SpritePair loadSprite(const QString& name)
+{
+    return spriteFromFigure(Artwork::picture(name));
+}
 
 }  // namespace
 
 SpriteStores::SpriteStores()
 {
-    const int widths[6] = {106, 99, 99, 102, 99, 99};
-    for (int i = 0; i < 6; ++i)
-        pieces_[std::size_t(i)] = placeholder(widths[i], 202, 0xFFF0F0E0);
-    for (auto& mouse : mice_)
-        mouse = placeholder(145, 203, 0xFFA0A0A0);
-    for (auto& mouse : bigMice_)
-        mouse = placeholder(145, 203, 0xFF909090);
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+        pieces_[i] = loadSprite(QLatin1String(PiecePictures[i]));
+    for (std::size_t pose = 0; pose < mice_.size(); ++pose)
+        mice_[pose] = loadSprite(QStringLiteral("mouse-%1").arg(pose));
+    for (std::size_t pose = 0; pose < bigMice_.size(); ++pose)
+        bigMice_[pose] = loadSprite(QStringLiteral("big-mouse-%1").arg(pose));
 }
 
 const SpritePair* SpriteStores::piece(char letter) const
 {
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
         if (PieceLetters[i] == letter)
-            return &pieces_[std::size_t(i)];
+            return &pieces_[i];
     return nullptr;
+}
+
+SpritePair spriteFromFigure(QImage figure)
+{
+    // The colours are set in place, so the decoded picture becomes the image itself.
+    QImage colours = std::move(figure).convertToFormat(QImage::Format_ARGB32);
+    const int width = colours.width();
+    const int height = colours.height();
+    SpritePair pair{Surface(0, 0, Black), Surface(width, height, White)};
+    for (int y = 0; y < height; ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(colours.scanLine(y));
+        auto* mask = reinterpret_cast<QRgb*>(pair.mask.image().scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(pixel[x]) >= FigureAlpha) {
+                pixel[x] |= Black;
+                mask[x] = Black;
+            } else {
+                pixel[x] = Black;
+            }
+        }
+    }
+    colours.reinterpretAsFormat(QImage::Format_RGB32);
+    pair.image.image() = std::move(colours);
+    return pair;
 }
 
 void drawSprite(Surface& target, int x, int y, const SpritePair& sprite, int blockWidth)

@@ -2,6 +2,8 @@
 
 #include "platform/Surface.h"
 
+#include <QImage>
+
 #include <array>
 
 namespace mimble {
@@ -17,11 +19,19 @@ inline constexpr int SpriteBlockWidth = 97;
 inline constexpr int BigMouseBlockWidth = 117;
 inline constexpr int SpriteBlockHeight = 200;
 
+// Picture sizes of the stores.
+inline constexpr int PiecePictureHeight = 202;
+inline constexpr int CartoonPictureWidth = 145;
+inline constexpr int CartoonPictureHeight = 203;
+
+// A rendered pixel belongs to the figure when its alpha reaches this value.
+inline constexpr int FigureAlpha = 128;
+
 // The pictures of the white-set pieces (`frmStPieces`) and of the cartoon mice
-// (`frmCartoons`), rendered once from the program's artwork.
+// (`frmCartoons`), loaded once from the program's artwork.
 class SpriteStores {
 public:
-    SpriteStores();  // renders all artwork
+    SpriteStores();  // loads every sprite from the artwork
 
     // The pair for a piece letter ("c", "q", "r", "b", "k", "p"), or nullptr.
     const SpritePair* piece(char letter) const;
@@ -33,6 +43,11 @@ private:
     std::array<SpritePair, 3> mice_;
     std::array<SpritePair, 2> bigMice_;
 };
+
+// Splits a rendered figure (any format with alpha) into a sprite pair: a pixel whose alpha
+// reaches FigureAlpha is black in the mask and keeps its own opaque, un-premultiplied colour
+// in the image; every other pixel is white in the mask and pure black in the image.
+SpritePair spriteFromFigure(QImage figure);
 
 // Draws a sprite: its mask block with SRCAND, then its image block with SRCINVERT.
 void drawSprite(Surface& target, int x, int y, const SpritePair& sprite, int blockWidth = SpriteBlockWidth);

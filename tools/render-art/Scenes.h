@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class ArtFolder;
+
+// The composed pictures (the About picture and the button pictures): an SVG backdrop on
+// white, figures from the other pictures drawn over it. Opaque, 24-bit.
+// Returns a null image when `name` names no composed picture.
+QImage composedPicture(const ArtFolder& art, const QString& name);
