@@ -1,0 +1,250 @@
+#include "render/Artwork.h"
+#include "render/SpriteStores.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace mimble;
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Yellow = 0xFFFFFF00;
+constexpr QRgb Green = 0xFF008000;
+
+using SpriteSelector = std::function<const SpritePair&(const SpriteStores&)>;
+
+struct SpriteCase {
+    const char* name;
+    SpriteSelector select;
+    QSize picture;
+    int blockWidth;
+};
+
+SpriteSelector piece(char letter)
+{
+    return [letter](const SpriteStores& stores) -> const SpritePair& { return *stores.piece(letter); };
+}
+
+const SpriteCase SpriteCases[] = {
+    {"king", piece('c'), {106, PiecePictureHeight}, SpriteBlockWidth},
+    {"queen", piece('q'), {99, PiecePictureHeight}, SpriteBlockWidth},
+    {"rook", piece('r'), {99, PiecePictureHeight}, SpriteBlockWidth},
+    {"bishop", piece('b'), {102, PiecePictureHeight}, SpriteBlockWidth},
+    {"knight", piece('k'), {99, PiecePictureHeight}, SpriteBlockWidth},
+    {"pawn", piece('p'), {99, PiecePictureHeight}, SpriteBlockWidth},
+    {"mouse 0", [](const SpriteStores& s) -> const SpritePair& { return s.mouse(0); },
+     {CartoonPictureWidth, CartoonPictureHeight}, SpriteBlockWidth},
+    {"mouse 1", [](const SpriteStores& s) -> const SpritePair& { return s.mouse(1); },
+     {CartoonPictureWidth, CartoonPictureHeight}, SpriteBlockWidth},
+    {"mouse 2", [](const SpriteStores& s) -> const SpritePair& { return s.mouse(2); },
+     {CartoonPictureWidth, CartoonPictureHeight}, SpriteBlockWidth},
+    {"big mouse 0", [](const SpriteStores& s) -> const SpritePair& { return s.bigMouse(0); },
+     {CartoonPictureWidth, CartoonPictureHeight}, BigMouseBlockWidth},
+    {"big mouse 1", [](const SpriteStores& s) -> const SpritePair& { return s.bigMouse(1); },
+     {CartoonPictureWidth, CartoonPictureHeight}, BigMouseBlockWidth},
+};
+
+bool inFigure(const SpritePair& sprite, int x, int y)
+{
+    return sprite.mask.pixel(x, y) == Black;
+}
+
+QRect blockOf(int blockWidth)
+{
+    return QRect(1, 1, blockWidth, SpriteBlockHeight);
+}
+
+}  // namespace
+
+class RenderArtTest : public QObject {
+    Q_OBJECT
+    const SpriteStores stores_;
+
+    const SpriteCase& spriteCase()
+    {
+        QFETCH(int, index);
+        return SpriteCases[index];
+    }
+
+    void addSpriteRows()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(SpriteCases)); ++i)
+            QTest::newRow(SpriteCases[i].name) << i;
+    }
+
+private slots:
+    void spriteHasItsPictureSize_data() { addSpriteRows(); }
+    void spriteHasItsPictureSize()
+    {
+        const SpriteCase& c = spriteCase();
+        const SpritePair& sprite = c.select(stores_);
+        QCOMPARE(sprite.image.image().size(), c.picture);
+        QCOMPARE(sprite.mask.image().size(), c.picture);
+    }
+
+    // The mask holds only pure black and pure white, and the image is pure black exactly
+    // where the mask is white: SRCAND then SRCINVERT must leave the background untouched.
+    void imageIsBlackExactlyOutsideTheSilhouette_data() { addSpriteRows(); }
+    void imageIsBlackExactlyOutsideTheSilhouette()
+    {
+        const SpritePair& sprite = spriteCase().select(stores_);
+        for (int y = 0; y < sprite.mask.height(); ++y) {
+            for (int x = 0; x < sprite.mask.width(); ++x) {
+                const QRgb mask = sprite.mask.pixel(x, y);
+                if (mask != Black && mask != White)
+                    QFAIL(qPrintable(QStringLiteral("mask pixel (%1, %2) is %3").arg(x).arg(y).arg(mask, 8, 16)));
+                if (mask == White && sprite.image.pixel(x, y) != Black)
+                    QFAIL(qPrintable(QStringLiteral("image pixel (%1, %2) outside the figure is %3")
+                                         .arg(x).arg(y).arg(sprite.image.pixel(x, y), 8, 16)));
+            }
+        }
+    }
+
+    // Only the block at (1, 1) is ever shown: the whole figure has to lie inside it, and
+    // it has to be a real figure that fills a good part of it, top to bottom.
+    void figureLiesInsideAndFillsItsBlock_data() { addSpriteRows(); }
+    void figureLiesInsideAndFillsItsBlock()
+    {
+        const SpriteCase& c = spriteCase();
+        const SpritePair& sprite = c.select(stores_);
+        const QRect block = blockOf(c.blockWidth);
+        QRect extent;
+        int figurePixels = 0;
+        for (int y = 0; y < sprite.mask.height(); ++y) {
+            for (int x = 0; x < sprite.mask.width(); ++x) {
+                if (!inFigure(sprite, x, y))
+                    continue;
+                if (!block.contains(x, y))
+                    QFAIL(qPrintable(QStringLiteral("figure pixel (%1, %2) outside the block").arg(x).arg(y)));
+                extent |= QRect(x, y, 1, 1);
+                ++figurePixels;
+            }
+        }
+        QVERIFY2(figurePixels >= block.width() * block.height() / 4,
+                 qPrintable(QStringLiteral("only %1 figure pixels").arg(figurePixels)));
+        QVERIFY2(extent.height() >= block.height() * 3 / 5, qPrintable(QStringLiteral("figure only %1 high").arg(extent.height())));
+        QVERIFY2(extent.width() >= block.width() * 3 / 5, qPrintable(QStringLiteral("figure only %1 wide").arg(extent.width())));
+    }
+
+    // Drawn over any background, the figure shows its own colours inside the silhouette
+    // and the background stays untouched around it.
+    void drawnSpriteNeverMixesWithTheBackground_data() { addSpriteRows(); }
+    void drawnSpriteNeverMixesWithTheBackground()
+    {
+        const SpriteCase& c = spriteCase();
+        const SpritePair& sprite = c.select(stores_);
+        const QPoint corner(5, 7);
+        for (const QRgb background : {White, Black, Yellow, Green}) {
+            Surface target(c.blockWidth + 12, SpriteBlockHeight + 14, background);
+            drawSprite(target, corner.x(), corner.y(), sprite, c.blockWidth);
+            for (int y = 0; y < target.height(); ++y) {
+                for (int x = 0; x < target.width(); ++x) {
+                    const QPoint source = QPoint(x, y) - corner + QPoint(1, 1);
+                    const bool figure = blockOf(c.blockWidth).contains(source) && inFigure(sprite, source.x(), source.y());
+                    const QRgb expected = figure ? sprite.image.pixel(source.x(), source.y()) : background;
+                    if (target.pixel(x, y) != expected)
+                        QFAIL(qPrintable(QStringLiteral("over %1: pixel (%2, %3) is %4, expected %5")
+                                             .arg(background, 8, 16).arg(x).arg(y)
+                                             .arg(target.pixel(x, y), 8, 16).arg(expected, 8, 16)));
+                }
+            }
+        }
+    }
+
+    // Poses shown one after the other must differ, or the mouse would not walk.
+    void walkingPosesDiffer_data()
+    {
+        QTest::addColumn<QImage>("pose");
+        QTest::addColumn<QImage>("next");
+        QTest::newRow("mouse 1 then 0") << stores_.mouse(1).mask.image() << stores_.mouse(0).mask.image();
+        QTest::newRow("mouse 0 then 2") << stores_.mouse(0).mask.image() << stores_.mouse(2).mask.image();
+        QTest::newRow("mouse 2 then 1") << stores_.mouse(2).mask.image() << stores_.mouse(1).mask.image();
+        QTest::newRow("big mouse 0 then 1") << stores_.bigMouse(0).mask.image() << stores_.bigMouse(1).mask.image();
+    }
+    void walkingPosesDiffer()
+    {
+        QFETCH(QImage, pose);
+        QFETCH(QImage, next);
+        QVERIFY(pose != next);
+    }
+
+    // A pixel belongs to the figure from alpha 128 on; its colour is the straight
+    // (un-premultiplied) colour, made opaque.
+    void figureSplitsIntoImageAndMask_data()
+    {
+        QTest::addColumn<QRgb>("figurePixel");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QRgb>("image");
+        QTest::addColumn<QRgb>("mask");
+        using F = QImage::Format;
+        QTest::newRow("transparent") << qRgba(0, 0, 0, 0) << F::Format_ARGB32 << Black << White;
+        QTest::newRow("faint colour") << qRgba(250, 10, 10, 127) << F::Format_ARGB32 << Black << White;
+        QTest::newRow("half colour") << qRgba(200, 100, 0, 128) << F::Format_ARGB32 << qRgb(200, 100, 0) << Black;
+        QTest::newRow("opaque colour") << qRgba(12, 34, 56, 255) << F::Format_ARGB32 << qRgb(12, 34, 56) << Black;
+        QTest::newRow("opaque black outline") << qRgba(0, 0, 0, 255) << F::Format_ARGB32 << Black << Black;
+        QTest::newRow("premultiplied half white")
+            << qPremultiply(qRgba(255, 255, 255, 255)) << F::Format_ARGB32_Premultiplied << White << Black;
+        QTest::newRow("premultiplied half colour")
+            << qPremultiply(qRgba(255, 0, 255, 204)) << F::Format_ARGB32_Premultiplied << qRgb(255, 0, 255) << Black;
+    }
+    void figureSplitsIntoImageAndMask()
+    {
+        QFETCH(QRgb, figurePixel);
+        QFETCH(QImage::Format, format);
+        QFETCH(QRgb, image);
+        QFETCH(QRgb, mask);
+        QImage figure(3, 2, format);
+        figure.fill(Qt::transparent);
+        figure.setPixel(1, 1, figurePixel);
+        const SpritePair sprite = spriteFromFigure(figure);
+        QCOMPARE(sprite.image.pixel(1, 1), image);
+        QCOMPARE(sprite.mask.pixel(1, 1), mask);
+        QCOMPARE(sprite.image.pixel(0, 0), Black);
+        QCOMPARE(sprite.mask.pixel(2, 1), White);
+    }
+
+    void picturesHaveTheirSizes_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Setup Song") << Artwork::button(Artwork::SetupSong).toImage() << QSize(112, 89);
+        QTest::newRow("Darara r Uvire") << Artwork::button(Artwork::PieceDance).toImage() << QSize(92, 89);
+        QTest::newRow("Happy Cats") << Artwork::button(Artwork::MouseDance).toImage() << QSize(67, 93);
+        QTest::newRow("Quit") << Artwork::button(Artwork::Quit).toImage() << QSize(47, 66);
+        QTest::newRow("About") << Artwork::aboutPicture() << QSize(635, 434);
+    }
+    void picturesHaveTheirSizes()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(QSize, size);
+        QCOMPARE(picture.size(), size);
+        QVERIFY2(!picture.hasAlphaChannel(), "the button and About pictures are 24-bit pictures");
+    }
+
+    void iconsHaveTheirSizes_data()
+    {
+        QTest::addColumn<QIcon>("icon");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("program") << Artwork::programIcon() << QSize(24, 24);
+        QTest::newRow("About box") << Artwork::aboutIcon() << QSize(32, 32);
+        QTest::newRow("web viewer") << Artwork::viewerIcon() << QSize(32, 32);
+    }
+    void iconsHaveTheirSizes()
+    {
+        QFETCH(QIcon, icon);
+        QFETCH(QSize, size);
+        QCOMPARE(icon.availableSizes(), QList<QSize>{size});
+    }
+
+    void unknownPictureIsNull()
+    {
+        QVERIFY(Artwork::picture(QStringLiteral("no-such-picture")).isNull());
+    }
+};
+
+QTEST_MAIN(RenderArtTest)
+#include "render_art_test.moc"
