@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mimble::booktool {
+
+struct Problem {
+    int line = 0;
+    int column = 0;  // 0: the whole line
+    std::string text;
+};
+
+// The tables the program fills from the book file.
+inline constexpr int MaxRecords = 301;
+inline constexpr int MaxRecordsPerBook = 300;
+inline constexpr int MaxPuzzleNumber = 20;
+inline constexpr int GridBooks = 5;
+
+// Everything in the file's bytes that the program would read other than the file
+// means it: line ends, short or cut records, numbers outside the tables, books whose
+// puzzles are out of order, too many records, the reserved mark, cells that are no piece.
+std::vector<Problem> checkBook(std::string_view bytes);
+
+std::string formatProblem(const std::string& fileName, const Problem& problem);
+
+}  // namespace mimble::booktool

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace mimble::booktool {
+
+enum ExitStatus { Ok = 0, Problems = 1, Usage = 2 };
+
+// Runs one command line (without the program name). Results go to `out`, messages
+// to `err`; `in` is read for the input "-".
+int runBookTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace mimble::booktool

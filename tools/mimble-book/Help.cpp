@@ -1,0 +1,89 @@
+#include "Help.h"
+
+#include <map>
+
+namespace mimble::booktool {
+
+namespace {
+
+const char* const ProgramHelp = R"(Usage: mimble-book COMMAND [ARGUMENTS]
+
+Reads, checks and makes the puzzle book file (boards.txt) of Mimble and Chess.
+
+Commands:
+  check FILE                 report every problem the program would trip over
+  show FILE                  print the puzzle grid's marks as the program shows them
+  import [OPTIONS] INPUT...  make book records from FEN, EPD or PGN files
+  export FILE                print every record as a FEN line with EPD operations
+  mark FILE BOOK PUZZLE done|open|missed
+                             change the mark of one puzzle
+
+Run "mimble-book COMMAND --help" for the details of a command.
+Exit status: 0 when all went well, 1 when the file or input has problems,
+2 when the command line is wrong.
+)";
+
+const std::map<std::string, std::string> CommandHelp = {
+    {"check", R"(Usage: mimble-book check FILE
+
+Reads FILE as the program does and reports each problem as FILE:LINE:COLUMN:
+line ends other than CR LF, a record line shorter than 599 characters, a CR or
+LF inside a record's fixed columns, a last record cut short, a book number
+outside 1 to 5, a puzzle number outside 1 to 20, puzzles of a book out of order
+or with gaps, more than 301 records (or 300 of one book), the reserved mark "0",
+and position cells that are neither "*" nor a piece letter.
+Exit status 0 only when there is no problem.
+)"},
+    {"show", R"(Usage: mimble-book show FILE
+
+Prints the marks of books 1 to 5, puzzles 1 to 10 as the program's grid shows
+them: "x" open, "X" missed, an empty cell for a puzzle done, "0" where the file
+has no puzzle.
+)"},
+    {"import", R"(Usage: mimble-book import [--book N] [--output FILE | --append FILE] INPUT...
+
+Makes a book record of every puzzle in the INPUT files ("-" reads standard input):
+  - FEN or EPD lines, one puzzle a line; "#" starts a comment line. The move text
+    is the "moves" operation if there is one, else the "id" operation followed by
+    the "pv" (or "bm") moves, numbered, and the "c0" comment. A "book" operation
+    chooses the puzzle's book, a "mark" operation its mark (done, open, missed or
+    one character; "x" when not given).
+  - PGN games with a FEN tag: the Event tag and the numbered moves of the main
+    line become the move text.
+White pieces become lowercase letters, black ones uppercase; the king is "c" and
+the knight "k". Puzzles are numbered 1, 2, ... within their book.
+
+Options:
+  --book N       put every puzzle into book N (1 to 5)
+  --output FILE  write a new book file FILE (replacing it as a whole)
+  --append FILE  add the puzzles to the end of book file FILE; without --book
+                 they go to the book after the highest one in FILE
+Without --output or --append the book file is written to standard output.
+Nothing is written when a book would get more than 20 puzzles or the file more
+than 301 records. Files are replaced atomically: never left half written.
+)"},
+    {"export", R"(Usage: mimble-book export FILE
+
+Prints each record of FILE as a FEN line (side to move "w", no castling or
+en passant, clocks 0 1) followed by the operations book, puzzle, mark and
+moves. "mimble-book import" reads these lines back into the same records.
+)"},
+    {"mark", R"(Usage: mimble-book mark FILE BOOK PUZZLE done|open|missed
+
+Sets the mark of puzzle PUZZLE of book BOOK: the PUZZLE-th record of that book
+in file order, the one the program sets up. Only that one character of FILE
+changes; the file is replaced atomically.
+)"},
+};
+
+}  // namespace
+
+std::string helpText(const std::string& command)
+{
+    if (command.empty())
+        return ProgramHelp;
+    const auto it = CommandHelp.find(command);
+    return it == CommandHelp.end() ? std::string() : it->second;
+}
+
+}  // namespace mimble::booktool

@@ -1,0 +1,12 @@
+#include "Commands.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return mimble::booktool::runBookTool(args, std::cin, std::cout, std::cerr);
+}
