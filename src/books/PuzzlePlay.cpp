@@ -147,13 +147,17 @@ void PuzzlePlay::CheckForOpenPuzzle()
         const int puzzle = books_.CurrentPuzzle, book = books_.CurrentBook;
         return StatusTable::fits(puzzle, book) && books_.StatusGrid(puzzle, book) == std::string(1, DoneMark);
     };
-    // Stops at the first puzzle not marked done, or once each of puzzles 1 to 10 was tried.
+    // Stops at the first puzzle not marked done. Once each of puzzles 1 to 10 was tried
+    // and all are done, it goes back to where it started.
+    const std::int16_t start = books_.CurrentPuzzle;
     std::bitset<BookTables::GridPuzzles + 1> tried;
     while (isDone()) {
         if (books_.CurrentPuzzle >= 1 && books_.CurrentPuzzle <= BookTables::GridPuzzles)
             tried.set(std::size_t(books_.CurrentPuzzle));
-        if (tried.count() == BookTables::GridPuzzles)
+        if (tried.count() == BookTables::GridPuzzles) {
+            books_.CurrentPuzzle = start;
             break;
+        }
         ++books_.CurrentPuzzle;
         if (books_.CurrentPuzzle > BookTables::GridPuzzles)
             books_.CurrentPuzzle = 1;
@@ -222,6 +226,10 @@ void PuzzlePlay::ResetAllMoves()
         messages_.show(error);
         return;
     }
+    // The marks in memory follow the file, so the restart finds puzzle 1 open.
+    for (const BookRecord& record : records)
+        if (StatusTable::fits(record.puzzleNumber(), record.bookNumber()))
+            books_.StatusGrid(record.puzzleNumber(), record.bookNumber()) = std::string(1, OpenMark);
     StartAfterReset();
 }
 

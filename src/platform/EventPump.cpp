@@ -6,8 +6,11 @@ namespace mimble {
 
 void EventPump::yield()
 {
-    if (!stopped_)
-        QCoreApplication::processEvents();
+    if (stopped_)
+        return;
+    if (onYield)
+        onYield();
+    QCoreApplication::processEvents();
 }
 
 void EventPump::waitUntil(double deadline)

@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <functional>
+
 namespace mimble {
 
 // The program's one way to let the window system work while an operation runs:
@@ -20,6 +22,10 @@ public:
     // Waits at least `WaitTime` seconds while events are delivered; 0 or less returns
     // at once without yielding.
     void Delay(float WaitTime);
+
+    // Runs at every yield before events are delivered; tests use it to act in the
+    // middle of a running operation.
+    std::function<void()> onYield;
 
     void stop() { stopped_ = true; }
     bool stopped() const { return stopped_; }

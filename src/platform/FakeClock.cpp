@@ -2,15 +2,19 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace mimble {
 
 void FakeClock::sleepStep(double deadline)
 {
     QCoreApplication::processEvents();
     now_ += costPerStep_;
-    if (deadline > now_) {
-        sleeps_.push_back(deadline - now_);
-        now_ = deadline;
+    // Wake up early for a scheduled action, as a real click would interrupt the wait.
+    const double wake = actions_.empty() ? deadline : std::min(deadline, actions_.begin()->first);
+    if (wake > now_) {
+        sleeps_.push_back(wake - now_);
+        now_ = wake;
     }
     fireDue();
 }

@@ -13,8 +13,12 @@ constexpr int SquareSize = 92;
 
 BoardRenderer::BoardRenderer(Board& board, BoardPicture& picture, const SpriteStores& sprites, EventPump& pump,
                              std::int16_t& flatError)
-    : board_(board), picture_(picture), sprites_(sprites), pump_(pump), flatError_(flatError)
+    : picBack(picture.surface.width(), picture.surface.height()),
+      picWork(picture.surface.width(), picture.surface.height()),
+      picWorkBoard(picture.surface.width(), picture.surface.height()),
+      board_(board), picture_(picture), sprites_(sprites), pump_(pump), flatError_(flatError)
 {
+    // The hidden pictures start at the board picture's designed size.
 }
 
 void BoardRenderer::ChangeRollSquareColor()

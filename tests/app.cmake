@@ -1,0 +1,2 @@
+mimble_test(mainwindow_test SOURCES mainwindow_test.cpp LINKS mimble_app)
+mimble_test(puzzleplay_test SOURCES puzzleplay_test.cpp LINKS mimble_app)

@@ -1,0 +1,227 @@
+#include "support/MimbleRig.h"
+
+#include "app/BoardView.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace mimble;
+using namespace mimble::testing;
+
+namespace {
+
+const QByteArray LineUp = frontRows("rkbqcbkr", "pppppppp");
+const QByteArray Second = frontRows("c******r");
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir config_;
+
+private slots:
+    void initTestCase() { isolateSettings(config_); }
+
+    void layout()
+    {
+        MimbleRig rig(bookFile({{1, 1, ' ', LineUp}}));
+        rig.start();
+        frmMimble& window = *rig.window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mimble and Chess"));
+        QCOMPARE(window.centralWidget()->size(), QSize(757, 499));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        struct Place {
+            const char* name;
+            QRect geometry;
+            const char* accessible;
+        };
+        const Place places[] = {
+            {"PicBoard", {0, 0, 745, 367}, "Board"},
+            {"MSFlexGrid1", {496, 136, 163, 98}, "Puzzles"},
+            {"Command1", {0, 368, 149, 113}, "Setup Song"},
+            {"cmdSong", {152, 368, 105, 113}, "Darara r Uvire"},
+            {"cmdPlayHappy", {264, 368, 105, 113}, "Happy Cats"},
+            {"cmdQuit", {672, 392, 73, 93}, "Quit"},
+        };
+        for (const Place& place : places) {
+            auto* control = window.findChild<QWidget*>(QString::fromLatin1(place.name));
+            QVERIFY2(control, place.name);
+            QCOMPARE(control->geometry(), place.geometry);
+            QCOMPARE(control->accessibleName(), QString::fromLatin1(place.accessible));
+        }
+        const QSize bitmaps[] = {{112, 89}, {92, 89}, {67, 93}, {47, 66}};
+        const QToolButton* buttons[] = {window.Command1, window.cmdSong, window.cmdPlayHappy, window.cmdQuit};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(buttons[i]->iconSize(), bitmaps[i]);
+        QCOMPARE(window.Command1->text(), QStringLiteral("&Setup Song"));
+        QCOMPARE(window.MSFlexGrid1->toolTip(), QStringLiteral("click to change"));
+        QVERIFY(window.cmdNext->isHidden());
+        QVERIFY(!window.cmdNext->isEnabled());
+        QCOMPARE(window.cmdNext->text(), QStringLiteral("&Next"));
+
+        const QList<QAction*> bar = window.menuBar()->actions();
+        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(bar[0]->menu()->actions().at(0)->objectName(), QStringLiteral("mnuExit"));
+        QCOMPARE(bar[0]->menu()->actions().at(0)->text(), QStringLiteral("&Exit"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("&FeedBack"));
+        QCOMPARE(bar[1]->menu(), nullptr);
+        QCOMPARE(bar[2]->text(), QStringLiteral("&About"));
+    }
+
+    void resizingMovesNothing()
+    {
+        MimbleRig rig(bookFile({{1, 1}}));
+        rig.start();
+        rig.window->resize(1000, 800);
+        QApplication::processEvents();
+        QCOMPARE(rig.window->cmdQuit->geometry(), QRect(672, 392, 73, 93));
+        QCOMPARE(rig.window->PicBoard->geometry(), QRect(0, 0, 745, 367));
+    }
+
+    void firstScreen()
+    {
+        // Puzzle 1 of book 1 is shown even though it is marked done.
+        MimbleRig rig(bookFile({{2, 1, 'x', Second}, {1, 1, ' ', LineUp}, {1, 2, 'x', Second}}));
+        rig.start();
+        QCOMPARE(rig.window->board, MimbleRig::decoded(LineUp));
+        QCOMPARE(rig.books().CurrentBook, 1);
+        QCOMPARE(rig.books().CurrentPuzzle, 1);
+        QCOMPARE(rig.gridRow(0), QStringList({"On", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+        QCOMPARE(rig.grid().rowCount(), 6);
+        for (int row = 1; row <= 5; ++row)
+            QCOMPARE(rig.gridRow(row).join(QString()), QString());
+        QCOMPARE(rig.grid().currentRowIndex(), 1);
+        QCOMPARE(rig.grid().currentColumnIndex(), 1);
+        QVERIFY(rig.fakes.messages.texts.isEmpty());
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("Mimble and Chess"));
+    }
+
+    void bookWithoutBookOneStartsEmptyAndSilent()
+    {
+        MimbleRig rig(bookFile({{2, 1, 'x', LineUp}}));
+        rig.start();
+        QCOMPARE(rig.window->board, MimbleRig::decoded(QByteArray(64, ' ')));
+        QVERIFY(rig.fakes.messages.texts.isEmpty());
+        // No piece is drawn: the front row shows only the squares.
+        QCOMPARE(rig.window->picture.surface.pixel(45, 300), qRgb(0, 128, 0));
+    }
+
+    void missingBookIsNamedAndNeverCreated()
+    {
+        MimbleRig rig(QByteArray{});
+        rig.start();
+        QCOMPARE(rig.fakes.messages.texts.size(), 1);
+        const QString text = rig.fakes.messages.texts.first();
+        QVERIFY2(text.contains(QStringLiteral("boards.txt")) && text.contains(QDir::currentPath()), qPrintable(text));
+        QCOMPARE(rig.fakes.messages.captions.first(), QStringLiteral("Darara r Uvire"));
+        QVERIFY(!QFileInfo::exists(rig.bookPath()));
+        QCOMPARE(rig.window->board, MimbleRig::decoded(QByteArray(64, ' ')));
+    }
+
+    void settings_data()
+    {
+        QTest::addColumn<QString>("speed");   // "<none>" leaves the key out
+        QTest::addColumn<QString>("pieces");
+        QTest::addColumn<float>("dragSpeed");
+        QTest::addColumn<QString>("pieceSet");
+        QTest::newRow("empty store") << "<none>" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("stored speed") << "0.0046" << "<none>" << 0.0046f << "Standard";
+        QTest::newRow("not a number") << "abc" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("too large") << "1e99" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("other piece set") << "0.01" << "ZerozerIravuz" << 0.01f << "ZerozerIravuz";
+        QTest::newRow("empty piece set") << "0.01" << "" << 0.01f << "Standard";
+    }
+    void settings()
+    {
+        QFETCH(QString, speed);
+        QFETCH(QString, pieces);
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}), 0);
+        {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mimble"));
+            if (speed != QLatin1String("<none>"))
+                store.setValue(QStringLiteral("Startup/speed"), speed);
+            if (pieces != QLatin1String("<none>"))
+                store.setValue(QStringLiteral("Startup/pieces"), pieces);
+        }
+        rig.window->GetDragSpeed();
+        rig.window->GetMimbleSet();
+        QTEST(rig.window->DragSpeed, "dragSpeed");
+        QTEST(rig.window->Pausetime, "dragSpeed");
+        QTEST(rig.window->MimbleSet, "pieceSet");
+        rig.window->GetBoardColor();
+        const Surface& squares = rig.window->picture.surface;
+        QCOMPARE(squares.pixel(40, 40), qRgb(255, 255, 0));
+        QCOMPARE(squares.pixel(130, 40), qRgb(0, 128, 0));
+    }
+
+    void saveSpeedOptionWritesThroughAndRedraws()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        rig.window->Pausetime = 0.5f;
+        rig.window->SaveSpeedOption(0.0046f);
+        QCOMPARE(rig.window->DragSpeed, 0.0046f);
+        QCOMPARE(rig.window->Pausetime, 0.5f);
+        QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0046f);
+    }
+
+    void pressOnTheBoardDoesNothing()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        const QImage before = rig.window->picture.surface.image().copy();
+        QTest::mouseClick(rig.window->PicBoard, Qt::LeftButton, {}, QPoint(50, 200));
+        QApplication::processEvents();
+        QCOMPARE(rig.window->picture.surface.image(), before);
+        QCOMPARE(rig.window->board, MimbleRig::decoded(LineUp));
+    }
+
+    void endingByEachCommand_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Quit button") << 0;
+        QTest::newRow("File Exit") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void endingByEachCommand()
+    {
+        QFETCH(int, how);
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        auto* other = new QWidget(rig.window.get(), Qt::Window);
+        other->show();
+        QSignalSpy ended(rig.window.get(), &frmMimble::programEnded);
+        if (how == 0)
+            QTest::mouseClick(rig.window->cmdQuit, Qt::LeftButton);
+        else if (how == 1)
+            rig.window->mnuExit->trigger();
+        else
+            rig.window->close();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(rig.window->ended());
+        QVERIFY(!rig.window->isVisible());
+        QVERIFY(!other->isVisible());
+        QVERIFY(rig.fakes.sound.stops >= 1);
+    }
+
+    void quitDuringAWaitEndsTheWait()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        const double start = rig.fakes.clock.now();
+        rig.fakes.clock.at(start + 1, [&] { QTest::mouseClick(rig.window->cmdQuit, Qt::LeftButton); });
+        rig.window->Delay(30);
+        QCOMPARE(rig.fakes.clock.now() - start, 1.0);
+        QVERIFY(rig.window->ended());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
