@@ -103,6 +103,7 @@ void Glider::FloatPiece()
     for (PathIndex = 0; PathIndex <= PathCount - 1 && !parts_.pump.stopped(); PathIndex += FrameStep) {
         renderer.picWork.blt(0, 0, width, height, renderer.picWorkBoard, 0, 0, RasterOp::SrcCopy);
         GlideFrame frame = loadMousePose();
+        frame.pathIndex = PathIndex;
         frame.corner = QPoint(PathX[std::size_t(PathIndex)] - SpriteOffset, PathY[std::size_t(PathIndex)] - SpriteOffset);
         parts_.clip.draw(renderer.picWork, frame.corner.x(), frame.corner.y(), frame.blockWidth);
         shown.blt(0, 0, width, height, renderer.picWork, 0, 0, RasterOp::SrcCopy);

@@ -18,6 +18,7 @@ struct SpriteClip;
 
 // What one glide frame showed, for whoever watches the glide (tests, for one).
 struct GlideFrame {
+    int pathIndex = 0;      // the path point shown; 0 for a glide's first frame
     QPoint corner;          // the sprite's top left corner on the board picture
     int blockWidth = 0;     // 97, or 117 while the big mouse walks
     int mousePose = -1;     // the picMouse pose loaded for this frame, if any
