@@ -1,0 +1,13 @@
+#include "render/DanceRandom.h"
+
+namespace mimble {
+
+double DanceRandom::next()
+{
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return double(state_ >> 8) / double(1u << 24);
+}
+
+}  // namespace mimble

@@ -1,0 +1,1 @@
+mimble_test(dance_test SOURCES dance_test.cpp glide_rig.h render_rig.h LINKS mimble_render)
