@@ -1,0 +1,168 @@
+#include "BookWrite.h"
+#include "Checks.h"
+#include "Fen.h"
+#include "Puzzles.h"
+#include "book_tool_chess.h"
+#include "books/BookFile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <set>
+
+using namespace mimble;
+using namespace mimble::booktool;
+
+namespace {
+
+const QString DataDir = QStringLiteral(MIMBLE_FIXTURES "/../../data/");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<BookRecord> sampleRecords()
+{
+    return parseBookFile(readAll(DataDir + "boards.txt"), MaxRecords).records;
+}
+
+}  // namespace
+
+// The sample book that the program is installed with: data/boards.txt, made from
+// data/sample-book.epd by the book tool, with real puzzles whose solutions hold.
+class BookToolSampleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bookIsMadeFromTheEpdSource();
+    void bookIsCleanAndFull();
+    void marksShowEveryKindAndLeaveOpenPuzzles();
+    void firstPuzzlesLineUpWhitePiecesInFront();
+    void solutions_data();
+    void solutions();
+};
+
+void BookToolSampleTest::bookIsMadeFromTheEpdSource()
+{
+    const QByteArray source = readAll(DataDir + "sample-book.epd");
+    std::vector<std::string> errors;
+    const std::vector<Puzzle> puzzles = readPuzzles(source.toStdString(), "sample-book.epd", errors);
+    QVERIFY(errors.empty());
+    const auto bytes = addPuzzles({}, puzzles, 0, errors);
+    QVERIFY(bytes);
+    QCOMPARE(QByteArray::fromStdString(*bytes), readAll(DataDir + "boards.txt"));
+}
+
+void BookToolSampleTest::bookIsCleanAndFull()
+{
+    const QByteArray bytes = readAll(DataDir + "boards.txt");
+    QVERIFY(checkBook(std::string_view(bytes.constData(), std::size_t(bytes.size()))).empty());
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 52);  // header, 50 records, nothing after the last line end
+    QCOMPARE(lines.first(), QByteArray("\r"));
+    for (int i = 1; i <= 50; ++i)
+        QCOMPARE(lines[i].size(), 649);  // 648 characters and the CR
+    const std::vector<BookRecord> records = sampleRecords();
+    for (int book = 1; book <= 5; ++book)
+        QCOMPARE(std::count_if(records.begin(), records.end(),
+                               [book](const BookRecord& r) { return r.bookNumber() == book; }),
+                 10);
+}
+
+void BookToolSampleTest::marksShowEveryKindAndLeaveOpenPuzzles()
+{
+    const std::vector<BookRecord> records = sampleRecords();
+    std::set<char> marks;
+    for (int book = 1; book <= 5; ++book) {
+        int open = 0, doneInFirstFive = 0;
+        for (const BookRecord& record : records) {
+            if (record.bookNumber() != book)
+                continue;
+            marks.insert(record.mark());
+            open += record.mark() != DoneMark;
+            doneInFirstFive += record.puzzleNumber() <= 5 && record.mark() == DoneMark;
+        }
+        QVERIFY(open > 0);
+        QVERIFY(doneInFirstFive < 5);
+    }
+    QCOMPARE(marks, (std::set<char>{DoneMark, OpenMark, MissedMark}));
+}
+
+void BookToolSampleTest::firstPuzzlesLineUpWhitePiecesInFront()
+{
+    // The first screen shows rows 1 and 2 and only the white set (lowercase letters).
+    const std::vector<BookRecord> records = sampleRecords();
+    for (int puzzle = 0; puzzle < 3; ++puzzle) {
+        const std::string_view front = records[std::size_t(puzzle)].Position.view().substr(0, 16);
+        const auto white = std::count_if(front.begin(), front.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        QVERIFY2(white >= 10, qPrintable(QStringLiteral("puzzle %1 has %2").arg(puzzle + 1).arg(white)));
+    }
+    const std::string_view first = records.front().Position.view().substr(0, 16);
+    for (const char kind : std::string_view("cqrbkp"))
+        QVERIFY(first.find(kind) != std::string_view::npos);
+}
+
+void BookToolSampleTest::solutions_data()
+{
+    QTest::addColumn<QString>("line");
+    for (const QByteArray& line : readAll(DataDir + "sample-book.epd").split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QString text = QString::fromUtf8(line);
+        const QString book = QRegularExpression("book (\\d)").match(text).captured(1);
+        const QString id = QRegularExpression("id \"([^\"]*)\"").match(text).captured(1);
+        QTest::newRow(qPrintable("book " + book + ": " + id)) << text;
+    }
+}
+
+void BookToolSampleTest::solutions()
+{
+    QFETCH(QString, line);
+    std::string error;
+    const auto epd = parseFenLine(line.toStdString(), error);
+    QVERIFY(epd);
+    const QStringList fields = line.split(' ');
+    const auto start = chesscheck::fromFen(fields.mid(0, 6).join(' ').toStdString());
+    QVERIFY(start);
+
+    // A position that can arise in a game: one king a side, at most 8 pawns and 16
+    // pieces a side, no pawn on the first or last rank, the side not to move not in check.
+    const std::string board(start->board.begin(), start->board.end());
+    QCOMPARE(std::count(board.begin(), board.end(), 'K'), 1);
+    QCOMPARE(std::count(board.begin(), board.end(), 'k'), 1);
+    QVERIFY(std::count(board.begin(), board.end(), 'P') <= 8 && std::count(board.begin(), board.end(), 'p') <= 8);
+    QVERIFY(std::count_if(board.begin(), board.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) <= 16);
+    QVERIFY(std::count_if(board.begin(), board.end(), [](char c) { return c >= 'a' && c <= 'z'; }) <= 16);
+    for (int file = 0; file < 8; ++file)
+        QVERIFY(std::string("Pp").find(board[std::size_t(file)]) == std::string::npos
+                && std::string("Pp").find(board[std::size_t(56 + file)]) == std::string::npos);
+    QVERIFY(!chesscheck::inCheck(*start, !start->whiteToMove));
+
+    // Every move of the solution is legal and carries the right check or mate sign.
+    const EpdOperation* pv = epd->find("pv");
+    QVERIFY(pv && !pv->operands.empty());
+    chesscheck::Position position = *start;
+    for (const std::string& move : pv->operands) {
+        const auto found = chesscheck::findSan(position, move);
+        QVERIFY2(found, move.c_str());
+        position = chesscheck::play(position, *found);
+    }
+
+    // "Mate in N": the first move forces mate in N whatever the defence, and the line
+    // shown is such a mate.
+    const QRegularExpressionMatch mateIn = QRegularExpression("Mate in (\\d)").match(line);
+    if (mateIn.hasMatch()) {
+        const int moves = mateIn.captured(1).toInt();
+        QCOMPARE(int(pv->operands.size()), 2 * moves - 1);
+        QVERIFY(chesscheck::isMate(position));
+        QVERIFY(chesscheck::forcesMate(*start, moves, chesscheck::findSan(*start, pv->operands.front())));
+        if (moves > 1)
+            QVERIFY(!chesscheck::forcesMate(*start, moves - 1));
+    }
+}
+
+QTEST_GUILESS_MAIN(BookToolSampleTest)
+#include "book_tool_sample_test.moc"
