@@ -4,7 +4,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SettingsStore.h"
-#include "platform/SoundPlayer.h"
+#include "platform/QtSoundPlayer.h"
 #include "windows/RegistryFile.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     EventPump pump(clock);
     DialogMessageBoxes messages;
     SettingsStore settings;
-    RecordedSoundPlayer sound;  // replaced by the real player when sounds land
+    QtSoundPlayer sound;
     ProcessLauncher launcher;
     RegistryFile registry(settings.readRegistryFilePath());
 

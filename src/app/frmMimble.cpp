@@ -2,6 +2,7 @@
 
 #include "app/BoardView.h"
 #include "render/Artwork.h"
+#include "render/SpeedCalibration.h"
 #include "windows/AuxiliaryWindows.h"
 #include "books/PuzzleGrid.h"
 #include "platform/EventPump.h"
@@ -34,6 +35,9 @@ frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* 
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
       renderer(board, picture, sprites, platform.pump, FlatError),
+      glider(Glider::Parts{board, picture, renderer, sprites, picPieceClip, platform.pump, FlatError, Pausetime,
+                           MimbleSet}),
+      dances(glider, renderer, platform.pump, danceRandom),
       platform_(platform),
       writer_(writer ? *writer : defaultWriter_)
 {
@@ -50,7 +54,16 @@ frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* 
     play_ = std::make_unique<PuzzlePlay>(PuzzlePlay::Parts{books, board, renderer, picture, *MSFlexGrid1,
                                                            platform_.pump, platform_.messages, writer_});
     play_->repaintWindow = [this] { repaint(); };
+    shows_ = std::make_unique<SongShow>(
+        SongShow::Parts{*play_, books, renderer, *MSFlexGrid1, platform_.pump, platform_.sound});
+    shows_->ShowMimblyDance = [this] { dances.ShowMimblyDance(); };
+    shows_->ShowBigMouseDance = [this] { dances.ShowBigMouseDance(); };
+
     connect(MSFlexGrid1, &PuzzleGrid::pressed, this, [this] { play_->MSFlexGrid1_MouseDown(); });
+    connect(Command1, &QToolButton::clicked, this, [this] { shows_->Command1_Click(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { shows_->cmdNext_Click(); });
+    connect(cmdSong, &QToolButton::clicked, this, [this] { shows_->cmdSong_Click(); });
+    connect(cmdPlayHappy, &QToolButton::clicked, this, [this] { shows_->cmdPlayHappy_Click(); });
 }
 
 frmMimble::~frmMimble()
@@ -196,7 +209,9 @@ void frmMimble::SaveSpeedOption(float SpeedChoice)
 
 void frmMimble::SetGameSpeed()
 {
-    // The glide calibration lands with the animation; until then a fixed pace is stored.
+    SpeedCalibration calibration(glider, picture, platform_.pump, platform_.pump.clock(),
+                                 [this](float speed) { SaveSpeedOption(speed); });
+    calibration.SetGameSpeed();
 }
 
 void frmMimble::Delay(float WaitTime) { platform_.pump.Delay(WaitTime); }

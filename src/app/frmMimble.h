@@ -6,7 +6,12 @@
 #include "platform/Platform.h"
 #include "positions/Board.h"
 #include "render/BoardRenderer.h"
+#include "render/DanceRandom.h"
+#include "render/Dances.h"
+#include "render/Glide.h"
+#include "render/SpriteClip.h"
 #include "render/SpriteStores.h"
+#include "shows/SongShow.h"
 
 #include <QMainWindow>
 
@@ -75,8 +80,12 @@ public:
     SpriteStores sprites;
     std::int16_t FlatError = 0;
     BoardRenderer renderer;
-    PuzzleGrid* grid() const { return MSFlexGrid1; }
+    SpriteClip picPieceClip;
+    Glider glider;
+    DanceRandom danceRandom;
+    Dances dances;
     PuzzlePlay& play() { return *play_; }
+    SongShow& shows() { return *shows_; }
 
 signals:
     void programEnded();
@@ -95,6 +104,7 @@ private:
     BookFileWriter defaultWriter_;
     BookFileWriter& writer_;
     std::unique_ptr<PuzzlePlay> play_;
+    std::unique_ptr<SongShow> shows_;
     std::unique_ptr<AuxiliaryWindows> auxiliary_;
 };
 

@@ -53,6 +53,9 @@ PuzzleGrid::PuzzleGrid(QWidget* parent) : QTableWidget(DesignRows, DesignColumns
     setFrameShape(QFrame::Box);
     setFont(gridFont());
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    // The columns are only 12 to 16 pixels wide: the marks need every pixel.
+    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
     setTabKeyNavigation(false);
     paintFixedCells();
     setCurrentCellAt(1, 1);

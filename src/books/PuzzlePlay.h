@@ -51,6 +51,9 @@ public:
     void ResetAllMoves();
     void StartAfterReset();
 
+    // Moves the grid's current cell to the current book and puzzle.
+    void moveGridToCurrentPuzzle();
+
     bool ResetInProgress = false;
 
     static const QString NoPuzzlesText;
@@ -64,7 +67,6 @@ private:
     // Loads the current book; false (the failure described) when the file cannot be read.
     bool loadBook(QString& error);
     bool loadScores(QString& error);
-    void moveGridToCurrentPuzzle();
     bool resetWouldLoseRecords() const;
 
     BookTables& books_;
