@@ -1,12 +1,78 @@
 #include "windows/AuxiliaryWindows.h"
 
+#include "platform/MessageBoxes.h"
+#include "platform/SettingsStore.h"
+#include "render/Artwork.h"
+#include "windows/FeedbackViewer.h"
+#include "windows/ViewerModule.h"
+#include "windows/frmAbout.h"
+
 #include <QWidget>
 
 namespace mimble {
 
-AuxiliaryWindows::AuxiliaryWindows(const Platform&, QWidget* owner) : QObject(owner) {}
-AuxiliaryWindows::~AuxiliaryWindows() = default;
-void AuxiliaryWindows::showAbout() {}
-void AuxiliaryWindows::showFeedback(const QString&) {}
+namespace {
+
+const QString ViewerMissing = QStringLiteral("The feedback page cannot be shown: the web viewer is not installed.");
+
+class SettingsViewerHost final : public ViewerHost {
+public:
+    explicit SettingsViewerHost(SettingsStore& settings) : settings_(settings) {}
+    ViewerPlacement readPlacement() const override { return settings_.readViewerPlacement(); }
+    void writePlacement(float left, float top, float width, float height) override
+    {
+        settings_.writeViewerPlacement(left, top, width, height);
+    }
+    QIcon icon() const override { return Artwork::viewerIcon(); }
+
+private:
+    SettingsStore& settings_;
+};
+
+}  // namespace
+
+AuxiliaryWindows::AuxiliaryWindows(const Platform& platform, QWidget* owner)
+    : QObject(owner), platform_(platform), owner_(owner)
+{
+}
+
+AuxiliaryWindows::~AuxiliaryWindows()
+{
+    // The viewer calls back into host_, so it goes first.
+    delete viewer_.data();
+    delete about_.data();
+}
+
+frmAbout* AuxiliaryWindows::about() const { return about_; }
+
+FeedbackViewer* AuxiliaryWindows::viewer() const { return viewer_; }
+
+void AuxiliaryWindows::showAbout()
+{
+    if (!about_ || !about_->isVisible()) {
+        about_ = new frmAbout(platform_, owner_);
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void AuxiliaryWindows::showFeedback(const QString& address)
+{
+    if (!viewer_) {
+        QString error;
+        const ViewerFactory create = loadViewerModule(&error);
+        if (!create) {
+            qWarning("%s", qPrintable(error));
+            platform_.messages.show(ViewerMissing);
+            return;
+        }
+        host_ = std::make_unique<SettingsViewerHost>(platform_.settings);
+        viewer_ = create(*host_, owner_);
+    }
+    viewer_->setTag(address);
+    viewer_->showPageWindow();
+}
 
 }  // namespace mimble

@@ -1,24 +1,44 @@
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class QWidget;
 
 namespace mimble {
 
-struct Platform;
+class FeedbackViewer;
+class ViewerHost;
+class frmAbout;
 
 // The About box and the web viewer of the main window: created when first shown,
-// closed by the user, gone with the main window.
+// closed by the user, gone with the main window. Both are owned by the main window, so
+// ending the program takes them along without running their own closing steps.
 class AuxiliaryWindows final : public QObject {
     Q_OBJECT
 public:
     AuxiliaryWindows(const Platform& platform, QWidget* owner);
     ~AuxiliaryWindows() override;
 
+    // "&About": opens the box, or brings the open one forward.
     void showAbout();
+    // "&FeedBack": opens the viewer on `address`, loading the viewer module the first time.
     void showFeedback(const QString& address);
+
+    frmAbout* about() const;
+    FeedbackViewer* viewer() const;
+
+private:
+    Platform platform_;
+    QWidget* owner_;
+    QPointer<frmAbout> about_;
+    std::unique_ptr<ViewerHost> host_;
+    QPointer<FeedbackViewer> viewer_;
 };
 
 }  // namespace mimble

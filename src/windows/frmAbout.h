@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace mimble {
+
+// The About box "About Quarnel": a picture, the version, two notices and a button that
+// starts the system information tool. It is not modal.
+class frmAbout final : public QDialog {
+    Q_OBJECT
+public:
+    frmAbout(const Platform& platform, QWidget* owner);
+
+    QLabel* Picture1 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblDisclaimer = nullptr;
+
+    void StartSysInfo();
+    // Closing the box (OK, the close box, Escape) hands the focus back to the owner.
+    void done(int result) override;
+
+private:
+    void buildControls();
+    void Form_Load();
+
+    Platform platform_;
+};
+
+}  // namespace mimble

@@ -1,0 +1,7 @@
+#include "windows/viewer/frmBrowserMain.h"
+
+// The module's one entry point, looked up by name when the module is loaded.
+extern "C" Q_DECL_EXPORT mimble::FeedbackViewer* mimble_create_viewer(mimble::ViewerHost& host, QWidget* owner)
+{
+    return new mimble::frmBrowserMain(host, owner);
+}

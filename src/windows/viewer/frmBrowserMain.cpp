@@ -1,0 +1,191 @@
+#include "windows/viewer/frmBrowserMain.h"
+
+#include "windows/viewer/frmBrowser.h"
+#include "windows/viewer/frmDocument.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace mimble {
+
+namespace {
+
+constexpr float TwipsPerPixel = 15.0f;
+// Design client area 6015 x 4995 twips.
+constexpr QSize DesignSize(401, 333);
+
+int pixels(std::optional<float> twips, int fallback)
+{
+    if (!twips)
+        return fallback;
+    return qRound(qBound(-1.0e6f, *twips / TwipsPerPixel, 1.0e6f));
+}
+
+}  // namespace
+
+frmBrowserMain::frmBrowserMain(ViewerHost& host, QWidget* owner) : FeedbackViewer(owner, Qt::Window), host_(host)
+{
+    setObjectName(QStringLiteral("frmBrowserMain"));
+    setWindowTitle(QStringLiteral("Quarnel"));
+    setWindowIcon(host.icon());
+
+    workspace = new QMdiArea(this);
+    workspace->setObjectName(QStringLiteral("workspace"));
+    workspace->setBackground(palette().brush(QPalette::Dark));  // the application workspace colour
+    setCentralWidget(workspace);
+
+    // The menu bar sits in a plain holder: a maximised child window then keeps its own
+    // title bar instead of writing its caption into the frame's, which stays "Quarnel".
+    auto* menuHolder = new QWidget(this);
+    auto* menus = new QMenuBar(menuHolder);
+    auto* holderLayout = new QVBoxLayout(menuHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(menus);
+    setMenuWidget(menuHolder);
+    mnuBack = menus->addAction(QStringLiteral("&Back"));
+    mnuBack->setObjectName(QStringLiteral("mnuBack"));
+    connect(mnuBack, &QAction::triggered, this, &QWidget::close);
+
+    buildStatusBar();
+
+    pageWindow = new frmBrowser(host.icon());
+    workspace->addSubWindow(pageWindow);
+    pageWindow->hide();
+    resize(DesignSize);
+}
+
+void frmBrowserMain::buildStatusBar()
+{
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBar->setFixedHeight(18);  // 270 twips
+    sbStatusBar->setSizeGripEnabled(false);
+    sbStatusBar->addPermanentWidget(new QLabel(QStringLiteral("Status")), 1);
+    datePanel_ = new QLabel;
+    timePanel_ = new QLabel;
+    sbStatusBar->addPermanentWidget(datePanel_);
+    sbStatusBar->addPermanentWidget(timePanel_);
+    setStatusBar(sbStatusBar);
+    // The date and time panels follow the clock while the frame is open.
+    clock_ = new QTimer(this);
+    clock_->setInterval(1000);
+    connect(clock_, &QTimer::timeout, this, &frmBrowserMain::showClock);
+    showClock();
+}
+
+void frmBrowserMain::showClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    datePanel_->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+    timePanel_->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+}
+
+void frmBrowserMain::setTag(const QString& address)
+{
+    if (!loaded_)
+        MDIForm_Load();
+    Tag = address;
+}
+
+void frmBrowserMain::showPageWindow()
+{
+    if (!loaded_)
+        MDIForm_Load();
+    if (!isVisible()) {
+        showMaximized();
+        clock_->start();
+        showClock();
+    } else if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    raise();
+    activateWindow();
+    // The frame's activation hands the address over too, but maybe only later; the page
+    // window must have it before its load step looks at it.
+    handOver();
+}
+
+void frmBrowserMain::MDIForm_Load()
+{
+    // The stored placement is the frame's place and size when it is not maximised.
+    setWindowState(Qt::WindowNoState);
+    const QRect design = designGeometry();
+    const ViewerPlacement stored = host_.readPlacement();
+    const int width = pixels(stored.width, design.width());
+    const int height = pixels(stored.height, design.height());
+    setGeometry(pixels(stored.left, design.x()), pixels(stored.top, design.y()),
+                width > 0 ? width : design.width(), height > 0 ? height : design.height());
+    loaded_ = true;
+    OpenDocumentWindow();
+}
+
+QRect frmBrowserMain::designGeometry() const
+{
+    QRect frame(QPoint(), DesignSize);
+    if (const QWidget* owner = parentWidget())
+        frame.moveCenter(owner->frameGeometry().center());
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        frame.moveCenter(screen->availableGeometry().center());
+    return frame;
+}
+
+void frmBrowserMain::OpenDocumentWindow()
+{
+    ++DocumentCount;
+    auto* document = new frmDocument(QStringLiteral("Document %1").arg(DocumentCount), windowIcon());
+    workspace->addSubWindow(document);
+    document->show();
+}
+
+void frmBrowserMain::handOver()
+{
+    pageWindow->StartingAddress = Tag;
+    pageWindow->showPage();
+}
+
+bool frmBrowserMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && loaded_ && isVisible())
+        handOver();
+    return FeedbackViewer::event(event);
+}
+
+void frmBrowserMain::closeEvent(QCloseEvent* event)
+{
+    if (!isMinimized())
+        savePlacement();
+    pageWindow->unload();
+    for (QMdiSubWindow* window : workspace->subWindowList())
+        if (window != pageWindow)
+            delete window;
+    clock_->stop();
+    Tag.clear();
+    loaded_ = false;
+    event->accept();
+    // Back to the main window once the frame has gone; not every window system does that itself.
+    if (QWidget* owner = parentWidget())
+        QTimer::singleShot(0, owner, [owner] {
+            if (owner->isVisible())
+                owner->activateWindow();
+        });
+}
+
+void frmBrowserMain::savePlacement()
+{
+    const QRect placement = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    host_.writePlacement(float(placement.x()) * TwipsPerPixel, float(placement.y()) * TwipsPerPixel,
+                         float(placement.width()) * TwipsPerPixel, float(placement.height()) * TwipsPerPixel);
+}
+
+}  // namespace mimble

@@ -1,0 +1,279 @@
+#include "viewer_server.h"
+
+#include "platform/EventPump.h"
+#include "platform/FakeClock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Platform.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/Registry.h"
+#include "platform/SettingsStore.h"
+#include "platform/SoundPlayer.h"
+#include "windows/AuxiliaryWindows.h"
+#include "windows/FeedbackViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace mimble;
+
+namespace {
+
+class NoRegistry final : public Registry {
+public:
+    bool query(std::uint32_t, const QString&, const QString&, Value&) const override { return false; }
+};
+
+const char* const PlacementKeys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+
+QStringList storedPlacement()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Darara r Uvire"));
+    QStringList values;
+    for (const char* key : PlacementKeys)
+        values.append(store.value(QStringLiteral("Settings/") + QLatin1String(key)).toString());
+    return values;
+}
+
+void storePlacement(const QStringList& values)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Darara r Uvire"));
+    store.clear();
+    for (int i = 0; i < values.size(); ++i)
+        store.setValue(QStringLiteral("Settings/") + QLatin1String(PlacementKeys[i]), values[i]);
+    store.sync();
+}
+
+}  // namespace
+
+class ViewerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        storePlacement({});
+        server.forgetRequests();
+        owner = new QWidget;
+        owner->setObjectName(QStringLiteral("owner"));
+        owner->setGeometry(200, 150, 757, 499);
+        owner->show();
+        QVERIFY(QTest::qWaitForWindowActive(owner));
+        windows = new AuxiliaryWindows(Platform{pump, messages, settings, sound, launcher, registry}, owner);
+    }
+
+    void cleanup()
+    {
+        delete owner;  // takes the viewer along
+        server.release();
+    }
+
+    void firstFeedbackShowsThePageLoading()
+    {
+        server.hold();
+        windows->showFeedback(feedback());
+        QMainWindow* frame = windows->viewer();
+        QVERIFY(frame);
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->isMaximized());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quarnel"));
+
+        QMdiSubWindow* page = pageWindow();
+        QVERIFY(page->isVisible());
+        QVERIFY(page->isMaximized());
+        QCOMPARE(area()->activeSubWindow(), page);
+        QCOMPARE(area()->subWindowList(QMdiArea::StackingOrder).last(), page);
+        QCOMPARE(documentTitles(), QStringList{QStringLiteral("Document 1")});
+        QMdiSubWindow* document = frame->findChild<QMdiSubWindow*>(QStringLiteral("frmDocument"));
+        QVERIFY(document->isVisible());
+        QVERIFY(!document->isEnabled());
+
+        QTRY_COMPARE(server.requests("/feedback.htm"), 1);
+        QTRY_COMPARE(page->windowTitle(), QStringLiteral("Working..."));
+        server.release();
+        QTRY_COMPARE(page->windowTitle(), QStringLiteral("Feedback Page"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quarnel"));
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void backThenFeedbackOpensAnew()
+    {
+        openPage();
+        QMainWindow* frame = windows->viewer();
+        frame->findChild<QAction*>(QStringLiteral("mnuBack"))->trigger();
+        QVERIFY(!frame->isVisible());
+        QVERIFY(!view());
+        QVERIFY(documentTitles().isEmpty());
+        QTRY_COMPARE(QApplication::activeWindow(), owner);
+
+        windows->showFeedback(feedback());
+        QVERIFY(windows->viewer()->isVisible());
+        QCOMPARE(documentTitles(), QStringList{QStringLiteral("Document 2")});
+        QTRY_COMPARE(server.requests("/feedback.htm"), 2);
+        QTRY_COMPARE(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"));
+    }
+
+    void feedbackTwiceKeepsThePage()
+    {
+        openPage();
+        QPointer<QWebEngineView> browser = view();
+        browser->load(server.url("/other.htm"));  // the user follows a link
+        QTRY_COMPARE(pageWindow()->windowTitle(), QStringLiteral("Other Page"));
+
+        QSignalSpy loads(browser.data(), &QWebEngineView::loadStarted);
+        windows->showFeedback(feedback());
+        QCOMPARE(view(), browser.data());
+        QCOMPARE(browser->page()->requestedUrl(), server.url("/other.htm"));
+        QCOMPARE(loads.size(), 0);
+        QCOMPARE(browser->url(), server.url("/other.htm"));
+        QCOMPARE(documentTitles(), QStringList{QStringLiteral("Document 1")});
+        QCOMPARE(server.requests("/feedback.htm"), 1);
+    }
+
+    void closedPageWindowReopensWhenTheFrameIsActivated()
+    {
+        openPage();
+        pageWindow()->close();
+        QVERIFY(!pageWindow()->isVisible());
+        QVERIFY(!view());
+        QVERIFY(windows->viewer()->isVisible());
+
+        owner->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), owner);
+        windows->viewer()->activateWindow();
+        QTRY_VERIFY(view());
+        QVERIFY(pageWindow()->isVisible());
+        QTRY_COMPARE(server.requests("/feedback.htm"), 2);
+        QTRY_COMPARE(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"));
+    }
+
+    void designPlacementWhenNothingIsStored()
+    {
+        windows->showFeedback(feedback());
+        const QRect placement = windows->viewer()->normalGeometry();
+        QCOMPARE(placement.size(), QSize(401, 333));
+        QVERIFY((placement.center() - owner->frameGeometry().center()).manhattanLength() <= 2);
+    }
+
+    void placementKeptBetweenOpenings()
+    {
+        windows->showFeedback(feedback());
+        QMainWindow* frame = windows->viewer();
+        frame->showNormal();
+        frame->setGeometry(40, 50, 500, 400);
+        frame->findChild<QAction*>(QStringLiteral("mnuBack"))->trigger();
+        const QStringList saved = {"600", "750", "7500", "6000"};
+        QCOMPARE(storedPlacement(), saved);
+
+        windows->showFeedback(feedback());
+        QVERIFY(frame->isMaximized());
+        QCOMPARE(frame->normalGeometry(), QRect(40, 50, 500, 400));
+        frame->close();  // closed while maximised: the place to restore to is kept
+        QCOMPARE(storedPlacement(), saved);
+    }
+
+    void minimisedFrameSavesNothing()
+    {
+        const QStringList before = {"1500", "1500", "6000", "4500"};
+        storePlacement(before);
+        windows->showFeedback(feedback());
+        QMainWindow* frame = windows->viewer();
+        frame->showNormal();
+        frame->setGeometry(10, 20, 300, 250);
+        frame->showMinimized();
+        QVERIFY(frame->isMinimized());
+        frame->close();
+        QVERIFY(!frame->isVisible());
+        QCOMPARE(storedPlacement(), before);
+    }
+
+    void storedValueThatIsNoNumberIsIgnored_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QRect>("placement");
+        QTest::newRow("width not a number") << QStringList{"1500", "1500", "abc", "4500"} << QRect(100, 100, 401, 300);
+        QTest::newRow("only a place") << QStringList{"1500", "750"} << QRect(100, 50, 401, 333);
+        QTest::newRow("empty height") << QStringList{"1500", "1500", "6000", ""} << QRect(100, 100, 400, 333);
+    }
+
+    void storedValueThatIsNoNumberIsIgnored()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QRect, placement);
+        storePlacement(stored);
+        windows->showFeedback(feedback());
+        QCOMPARE(windows->viewer()->normalGeometry(), placement);
+    }
+
+    void endingTheProgramSavesNothing()
+    {
+        openPage();
+        QPointer<QMainWindow> frame = windows->viewer();
+        frame->showNormal();
+        frame->setGeometry(30, 30, 450, 350);
+
+        // What the main window does when the program ends: hide every other window, then go.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != owner)
+                window->hide();
+        owner->hide();
+        delete owner;
+        owner = nullptr;
+        QVERIFY(!frame);
+        QCOMPARE(storedPlacement(), QStringList(4));
+    }
+
+private:
+    QString feedback() const { return server.url("/feedback.htm").toString(); }
+
+    void openPage()
+    {
+        windows->showFeedback(feedback());
+        QTRY_COMPARE(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"));
+    }
+
+    QMdiArea* area() const { return windows->viewer()->findChild<QMdiArea*>(); }
+    QMdiSubWindow* pageWindow() const { return windows->viewer()->findChild<QMdiSubWindow*>(QStringLiteral("frmBrowser")); }
+    QWebEngineView* view() const { return pageWindow()->findChild<QWebEngineView*>(QStringLiteral("brwWebBrowser")); }
+
+    QStringList documentTitles() const
+    {
+        QStringList titles;
+        for (QMdiSubWindow* window : area()->subWindowList(QMdiArea::CreationOrder))
+            if (window->objectName() == QLatin1String("frmDocument"))
+                titles.append(window->windowTitle());
+        return titles;
+    }
+
+    PageServer server;
+    FakeClock clock;
+    EventPump pump{clock};
+    RecordedMessageBoxes messages;
+    SettingsStore settings;
+    RecordedSoundPlayer sound;
+    RecordedLauncher launcher;
+    NoRegistry registry;
+    QWidget* owner = nullptr;
+    AuxiliaryWindows* windows = nullptr;
+};
+
+int main(int argc, char* argv[])
+{
+    // The web engine's sandbox does not run as root in the test machines; the program keeps it.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    QTemporaryDir config;  // the settings of this run, away from the user's own
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    ViewerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "viewer_test.moc"
