@@ -1,0 +1,189 @@
+#include "support/MimbleRig.h"
+
+#include "shows/SetupSongTiming.h"
+
+#include <QCoreApplication>
+#include <QToolButton>
+
+using namespace mimble;
+using namespace mimble::testing;
+
+namespace {
+
+QByteArray position(int puzzle)
+{
+    QByteArray row = "********";
+    row[(puzzle - 1) % 8] = "rkbqcp"[puzzle % 6];
+    return frontRows(row);
+}
+
+// Book 1 with twelve open puzzles, so the show runs past the grid's last column.
+QByteArray twelveOpen()
+{
+    QByteArray bytes = "\r\n";
+    for (int p = 1; p <= 12; ++p)
+        bytes += recordLine({1, p, 'x', position(p)});
+    return bytes + recordLine({2, 1, 'x'});
+}
+
+double sum(const std::vector<double>& values)
+{
+    double total = 0;
+    for (double v : values)
+        total += v;
+    return total;
+}
+
+}  // namespace
+
+class ShowsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir config_;
+
+private slots:
+    void initTestCase() { isolateSettings(config_); }
+
+    void setupSongKeepsTheBeatTable()
+    {
+        MimbleRig rig(twelveOpen());
+        rig.start();
+        rig.fakes.clock.clearSleeps();
+        QTest::mouseClick(rig.window->Command1, Qt::LeftButton);
+        std::vector<double> expected{setupSongLeadIn};
+        expected.insert(expected.end(), setupSongWaits.begin(), setupSongWaits.end());
+        QCOMPARE(rig.fakes.clock.sleeps(), expected);
+        QCOMPARE(sum(rig.fakes.clock.sleeps()), 26.0);
+        QCOMPARE(rig.fakes.sound.played,
+                 QStringList{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("SetupSong.wav"))});
+        QVERIFY(!rig.fakes.sound.played.first().startsWith(QDir::currentPath()));
+    }
+
+    void setupSongStepsThroughPuzzlesTwoToSixteen()
+    {
+        MimbleRig rig(twelveOpen());
+        rig.start();
+        const double start = rig.fakes.clock.now();
+        QList<int> shown;
+        QList<int> columns;
+        double beat = start + setupSongLeadIn;
+        for (float wait : setupSongWaits) {
+            rig.fakes.clock.at(beat + 0.5, [&] {
+                shown << rig.books().CurrentPuzzle;
+                columns << rig.grid().currentColumnIndex();
+                const int puzzle = rig.books().CurrentPuzzle;
+                QCOMPARE(rig.window->board, MimbleRig::decoded(puzzle <= 12 ? position(puzzle) : QByteArray(64, ' ')));
+            });
+            beat += double(wait);
+        }
+        QTest::mouseClick(rig.window->Command1, Qt::LeftButton);
+        QCOMPARE(shown, QList<int>({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+        QCOMPARE(columns, QList<int>({2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10, 10}));
+        QCOMPARE(rig.grid().currentRowIndex(), 1);
+    }
+
+    void setupSongSkipsDonePuzzlesOnceMarksAreLoaded()
+    {
+        const QByteArray book = bookFile({{1, 1, 'x', position(1)}, {1, 2, ' ', position(2)}, {1, 3, 'X', position(3)},
+                                          {1, 4, 'x', position(4)}, {1, 5, 'x', position(5)}});
+        MimbleRig rig(book);
+        rig.start();
+        rig.pressRow(1);  // loads the marks
+        QList<int> shown;
+        const double start = rig.fakes.clock.now();
+        rig.fakes.clock.at(start + 1.5, [&] { shown << rig.books().CurrentPuzzle; });
+        rig.fakes.clock.at(start + 3.5, [&] { shown << rig.books().CurrentPuzzle; });
+        QTest::mouseClick(rig.window->Command1, Qt::LeftButton);
+        QCOMPARE(shown, QList<int>({3, 4}));  // puzzle 2 is done and skipped
+        QCOMPARE(rig.bookBytes(), book);
+    }
+
+    void danceDuringTheSetupSong()
+    {
+        MimbleRig rig(twelveOpen(), 0.001f);
+        rig.start();
+        const double start = rig.fakes.clock.now();
+        int puzzleWhenDanceEnded = -1;
+        rig.fakes.clock.at(start + 4, [&] {
+            QTest::mouseClick(rig.window->cmdSong, Qt::LeftButton);
+            puzzleWhenDanceEnded = rig.books().CurrentPuzzle;
+        });
+        QTest::mouseClick(rig.window->Command1, Qt::LeftButton);
+        const QString folder = QCoreApplication::applicationDirPath();
+        QCOMPARE(rig.fakes.sound.played, QStringList({QDir(folder).filePath(QStringLiteral("SetupSong.wav")),
+                                                      QDir(folder).filePath(QStringLiteral("Mimble.wav"))}));
+        QCOMPARE(puzzleWhenDanceEnded, 3);          // no beat ran while the dance danced
+        QCOMPARE(rig.books().CurrentPuzzle, 16);    // and every remaining beat followed
+        QVERIFY(rig.fakes.clock.now() - start > 26.0);
+    }
+
+    void happyCatsRunsTheMouseDance()
+    {
+        MimbleRig rig(twelveOpen(), 0.001f);
+        rig.start();
+        QTest::mouseClick(rig.window->cmdPlayHappy, Qt::LeftButton);
+        QCOMPARE(rig.fakes.sound.played.size(), 1);
+        QVERIFY(rig.fakes.sound.played.first().endsWith(QStringLiteral("/Happy.wav")));
+        QCOMPARE(rig.window->glider.MouseFrame, 0);
+        QCOMPARE(rig.window->glider.BigMouseMode, 0);
+        QCOMPARE(rig.window->board, MimbleRig::decoded(QByteArray(64, '*')));
+    }
+
+    void firstStartCalibratesAndStoresTheSpeed()
+    {
+        MimbleRig rig(twelveOpen(), 0);
+        rig.start();
+        QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
+        QCOMPARE(rig.window->DragSpeed, 0.0081f);
+        QCOMPARE(rig.window->board(1, 1), '*');  // the calibration's rook left from there
+        rig.window->glider.MovePiece(1, 1, 1, 1, QString());  // later activations keep the speed
+        rig.window->activateWindow();
+        QApplication::processEvents();
+        QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
+    }
+
+    void storedSpeedSkipsTheCalibration()
+    {
+        MimbleRig rig(twelveOpen(), 0.0046f);
+        rig.start();
+        QCOMPARE(rig.window->DragSpeed, 0.0046f);
+        QCOMPARE(rig.window->board, MimbleRig::decoded(position(1)));
+    }
+
+    // "&Quit" ends a running show, dance or calibration within one turn of the event loop.
+    void quitDuringAShow_data()
+    {
+        QTest::addColumn<int>("show");
+        QTest::newRow("Setup Song") << 0;
+        QTest::newRow("piece dance") << 1;
+        QTest::newRow("mouse dance") << 2;
+        QTest::newRow("calibration") << 3;
+    }
+    void quitDuringAShow()
+    {
+        QFETCH(int, show);
+        MimbleRig rig(twelveOpen(), show == 3 ? 0.0f : 0.01f);
+        std::size_t sleepsAtQuit = 0;
+        Board boardAtQuit;
+        auto quit = [&] {
+            QTest::mouseClick(rig.window->cmdQuit, Qt::LeftButton);
+            sleepsAtQuit = rig.fakes.clock.sleeps().size();
+            boardAtQuit = rig.window->board;
+        };
+        if (show == 3) {
+            rig.fakes.clock.at(rig.fakes.clock.now() + 0.3, quit);
+            rig.start();
+        } else {
+            rig.start();
+            rig.fakes.clock.at(rig.fakes.clock.now() + 2.5, quit);
+            QToolButton* buttons[] = {rig.window->Command1, rig.window->cmdSong, rig.window->cmdPlayHappy};
+            QTest::mouseClick(buttons[show], Qt::LeftButton);
+        }
+        QVERIFY(rig.window->ended());
+        QCOMPARE(rig.fakes.clock.sleeps().size(), sleepsAtQuit);
+        QCOMPARE(rig.window->board, boardAtQuit);
+        QCOMPARE(rig.fakes.settings.readDragSpeed(), show == 3 ? 0.0f : 0.01f);  // nothing written
+    }
+};
+
+QTEST_MAIN(ShowsTest)
+#include "shows_test.moc"
