@@ -1,5 +1,5 @@
 // Start-up cost of the artwork: the sprite stores, the About picture, the button pictures
-// and the icons, each rendered from the embedded pictures as the program does it.
+// and the icons, each loaded from the embedded pictures as the program does it.
 #include "render/Artwork.h"
 #include "render/SpriteStores.h"
 
