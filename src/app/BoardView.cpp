@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstdio>
+#include <utility>
+
 namespace mimble {
 
 BoardView::BoardView(BoardPicture& picture, QWidget* parent) : QWidget(parent), picture_(picture)
@@ -26,6 +29,11 @@ void BoardView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(picture_.surface.background()));
     painter.drawImage(0, 0, picture_.surface.image());
+    static bool firstFrame = true;  // bench/startup.sh waits for this line
+    if (std::exchange(firstFrame, false) && qEnvironmentVariableIsSet("MIMBLE_REPORT_STARTUP")) {
+        std::fputs("mimble: first frame\n", stdout);
+        std::fflush(stdout);
+    }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event)
