@@ -4,9 +4,8 @@
 
 namespace mimble {
 
-// Loads the web viewer module from the program's folder (or from its installed place
-// beside it) and returns its factory; null when it cannot be loaded. The module stays
-// loaded for the rest of the run.
+// Loads the web viewer module from the program's folder and returns its factory; null
+// when it cannot be loaded. The module stays loaded for the rest of the run.
 ViewerFactory loadViewerModule(QString* error = nullptr);
 
 }  // namespace mimble
