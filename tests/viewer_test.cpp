@@ -30,6 +30,9 @@ public:
     bool query(std::uint32_t, const QString&, const QString&, Value&) const override { return false; }
 };
 
+// A generous limit for the web engine's page loads: its first start is slow on a busy machine.
+constexpr int PageLoad = 60000;
+
 const char* const PlacementKeys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
 
 QStringList storedPlacement()
@@ -94,10 +97,10 @@ private slots:
         QVERIFY(document->isVisible());
         QVERIFY(!document->isEnabled());
 
-        QTRY_COMPARE(server.requests("/feedback.htm"), 1);
-        QTRY_COMPARE(page->windowTitle(), QStringLiteral("Working..."));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests("/feedback.htm"), 1, PageLoad);
+        QTRY_COMPARE_WITH_TIMEOUT(page->windowTitle(), QStringLiteral("Working..."), PageLoad);
         server.release();
-        QTRY_COMPARE(page->windowTitle(), QStringLiteral("Feedback Page"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->windowTitle(), QStringLiteral("Feedback Page"), PageLoad);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quarnel"));
         QVERIFY(messages.texts.isEmpty());
     }
@@ -115,8 +118,8 @@ private slots:
         windows->showFeedback(feedback());
         QVERIFY(windows->viewer()->isVisible());
         QCOMPARE(documentTitles(), QStringList{QStringLiteral("Document 2")});
-        QTRY_COMPARE(server.requests("/feedback.htm"), 2);
-        QTRY_COMPARE(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests("/feedback.htm"), 2, PageLoad);
+        QTRY_COMPARE_WITH_TIMEOUT(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"), PageLoad);
     }
 
     void feedbackTwiceKeepsThePage()
@@ -124,7 +127,7 @@ private slots:
         openPage();
         QPointer<QWebEngineView> browser = view();
         browser->load(server.url("/other.htm"));  // the user follows a link
-        QTRY_COMPARE(pageWindow()->windowTitle(), QStringLiteral("Other Page"));
+        QTRY_COMPARE_WITH_TIMEOUT(pageWindow()->windowTitle(), QStringLiteral("Other Page"), PageLoad);
 
         QSignalSpy loads(browser.data(), &QWebEngineView::loadStarted);
         windows->showFeedback(feedback());
@@ -147,10 +150,10 @@ private slots:
         owner->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), owner);
         windows->viewer()->activateWindow();
-        QTRY_VERIFY(view());
+        QTRY_VERIFY_WITH_TIMEOUT(view(), PageLoad);
         QVERIFY(pageWindow()->isVisible());
-        QTRY_COMPARE(server.requests("/feedback.htm"), 2);
-        QTRY_COMPARE(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests("/feedback.htm"), 2, PageLoad);
+        QTRY_COMPARE_WITH_TIMEOUT(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"), PageLoad);
     }
 
     void designPlacementWhenNothingIsStored()
@@ -235,7 +238,7 @@ private:
     void openPage()
     {
         windows->showFeedback(feedback());
-        QTRY_COMPARE(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"));
+        QTRY_COMPARE_WITH_TIMEOUT(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"), PageLoad);
     }
 
     QMdiArea* area() const { return windows->viewer()->findChild<QMdiArea*>(); }
