@@ -160,6 +160,7 @@ void frmMimble::start()
         move(frame.topLeft());
     }
     show();
+    activateWindow();  // asks for the activation step even where no window manager gives focus
     if (!bookError.isEmpty())
         platform_.messages.show(play_->unreadableBookText(bookError));
 }
