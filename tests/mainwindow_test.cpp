@@ -3,6 +3,7 @@
 #include "app/BoardView.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -170,6 +171,39 @@ private slots:
         QCOMPARE(rig.window->DragSpeed, 0.0046f);
         QCOMPARE(rig.window->Pausetime, 0.5f);
         QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0046f);
+    }
+
+    void aboutBoxIsOneAndLeavesTheMainWindowUsable()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {2, 1, 'x', Second}, {2, 2, 'x', LineUp}}));
+        rig.start();
+        rig.window->mnuAbout->trigger();
+        rig.window->mnuAbout->trigger();
+        QApplication::processEvents();
+        const QList<QDialog*> boxes = rig.window->findChildren<QDialog*>(QStringLiteral("frmAbout"));
+        QCOMPARE(boxes.size(), 1);
+        QDialog* about = boxes.first();
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Quarnel"));
+
+        rig.pressRow(2);  // the main window works while the box is open
+        QCOMPARE(rig.books().CurrentBook, 2);
+        QVERIFY(about->isVisible());
+
+        // Closing the box runs the activation step: the grid returns to the current puzzle
+        // and the board is drawn again, without loading the book again.
+        rig.grid().setCurrentCellAt(5, 9);
+        rig.window->board.set(1, 1, 'q');
+        QFile::remove(rig.bookPath());
+        about->close();
+        QApplication::processEvents();
+        QCOMPARE(rig.grid().currentRowIndex(), 2);
+        QCOMPARE(rig.grid().currentColumnIndex(), 1);
+        QVERIFY(rig.fakes.messages.texts.isEmpty());
+        const QImage shown = rig.window->picture.surface.image().copy();
+        rig.window->renderer.ShowCBoard();
+        QCOMPARE(shown, rig.window->picture.surface.image());  // the queen put on (1, 1) is drawn
     }
 
     void pressOnTheBoardDoesNothing()
