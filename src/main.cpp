@@ -6,6 +6,9 @@
 #include "platform/SettingsStore.h"
 #include "platform/QtSoundPlayer.h"
 #include "windows/RegistryFile.h"
+#ifdef Q_OS_WIN
+#include "windows/WindowsRegistry.h"
+#endif
 
 #include <QApplication>
 
@@ -23,7 +26,11 @@ int main(int argc, char* argv[])
     SettingsStore settings;
     QtSoundPlayer sound;
     ProcessLauncher launcher;
+#ifdef Q_OS_WIN
+    WindowsRegistry registry;
+#else
     RegistryFile registry(settings.readRegistryFilePath());
+#endif
 
     frmMimble window(Platform{pump, messages, settings, sound, launcher, registry});
     messages.setOwner(&window);
