@@ -1,0 +1,63 @@
+// Settings readers over settings files holding any bytes: nothing crashes, the speed
+// and the viewer placement are finite numbers, the piece set is never empty.
+#include "FuzzCheck.h"
+
+#include "platform/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+using namespace mimble;
+
+namespace {
+
+QTemporaryDir* configFolder = nullptr;
+
+void writeSettingsFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(QDir(configFolder->path()).filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(bytes);
+    // The settings layer keeps parsed files while their time and size stay the same;
+    // a new time for every input makes it read the new bytes.
+    static qint64 stamp = 0;
+    file.setFileTime(QDateTime::fromMSecsSinceEpoch(1'000'000'000'000 + ++stamp * 1000),
+                     QFileDevice::FileModificationTime);
+}
+
+bool finiteOrMissing(const std::optional<float>& value) { return !value || std::isfinite(*value); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    configFolder = new QTemporaryDir;
+    // Read once by the settings layer, so it is set before the first settings object.
+    qputenv("XDG_CONFIG_HOME", configFolder->path().toLocal8Bit());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    writeSettingsFile(QStringLiteral("Mimble.conf"), bytes);
+    writeSettingsFile(QStringLiteral("Darara r Uvire.conf"), bytes);
+
+    const SettingsStore settings;
+    FUZZ_CHECK(std::isfinite(settings.readDragSpeed()));
+    FUZZ_CHECK(!settings.readPieceSet().isEmpty());
+    const ViewerPlacement placement = settings.readViewerPlacement();
+    FUZZ_CHECK(finiteOrMissing(placement.left) && finiteOrMissing(placement.top));
+    FUZZ_CHECK(finiteOrMissing(placement.width) && finiteOrMissing(placement.height));
+    settings.readRegistryFilePath();
+    return 0;
+}
