@@ -57,7 +57,12 @@ double lenientNumber(std::string_view text)
         // Too large gives an infinity of the right sign, too small gives 0.
         const std::string_view number(first, last);
         const size_t mark = number.find_first_of("eE");
-        const long exponent = mark == std::string_view::npos ? 0 : std::strtol(std::string(number.substr(mark + 1)).c_str(), nullptr, 10);
+        // strtol saturates an exponent with many digits; kept far inside the range of a
+        // long, adding the digit count below cannot overflow.
+        const long limit = std::numeric_limits<long>::max() / 4;
+        const long exponent = mark == std::string_view::npos
+            ? 0
+            : std::clamp(std::strtol(std::string(number.substr(mark + 1)).c_str(), nullptr, 10), -limit, limit);
         const std::string_view mantissa = number.substr(0, mark);
         const size_t lead = mantissa.find_first_of("123456789");
         const size_t point = std::min(mantissa.find('.'), mantissa.size());
