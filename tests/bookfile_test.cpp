@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("truncated last record") << two.left(two.size() - 400) << 2 << true;
         QTest::newRow("no final line end") << two.left(two.size() - 2) << 2 << false;
         QTest::newRow("numbers outside the tables") << bookFile({{9, 99}, {-4, 0}, {99999999, 1}}) << 3 << false;
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff\r\x1a\n\x80garbage\x00\r\n\xfe\xfe", 20) + QByteArray(5000, '\xaa') << 1 << false;
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\r\x1a\n\x80garbage\x00\r\n\xfe\xfe", 18) + QByteArray(5000, '\xaa') << 1 << false;
         QByteArray crInside = recordLine({1, 1});
         crInside[100] = '\r';
         crInside[101] = '\n';
