@@ -188,12 +188,12 @@ private slots:
 
         QTest::mouseClick(about->cmdOK, Qt::LeftButton);
         QVERIFY(!about->isVisible());
-        QTRY_VERIFY(!about);
         QTRY_COMPARE(QApplication::activeWindow(), owner);
 
-        windows.showAbout();  // a closed box opens anew, loaded again
-        QVERIFY(windows.about());
-        QCOMPARE(windows.about()->lblVersion->text(), QStringLiteral("Version 1.0.0"));
+        windows.showAbout();  // a closed box shows again
+        QCOMPARE(windows.about(), about.data());
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 1.0.0"));
     }
 
     void closeBoxCloses()
@@ -203,7 +203,8 @@ private slots:
         windows.showAbout();
         QPointer<frmAbout> about = windows.about();
         QVERIFY(about->close());
-        QTRY_VERIFY(!about);
+        QVERIFY(about);
+        QVERIFY(!about->isVisible());
     }
 
     void goesWithTheOwner()

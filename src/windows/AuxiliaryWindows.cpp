@@ -49,10 +49,10 @@ FeedbackViewer* AuxiliaryWindows::viewer() const { return viewer_; }
 
 void AuxiliaryWindows::showAbout()
 {
-    if (!about_ || !about_->isVisible()) {
+    // One box for the whole run: closing hides it, and the next "&About" shows it again.
+    // Deleting it on close left window-system events for a deleted window behind.
+    if (!about_)
         about_ = new frmAbout(platform_, owner_);
-        about_->setAttribute(Qt::WA_DeleteOnClose);
-    }
     about_->show();
     about_->raise();
     about_->activateWindow();
