@@ -16,12 +16,11 @@ using namespace mimble::testing;
 
 namespace {
 
-// Fifty records, every one done: the first press resets the book, and the new file is
-// larger than any write buffer, so a write that fails does so part-way.
-QByteArray fiftyDone()
+// Books 1 to `books` with ten puzzles each, every one done: the first press resets them.
+QByteArray allDone(int books)
 {
     QByteArray bytes = "all done\r\n";
-    for (int book = 1; book <= 5; ++book)
+    for (int book = 1; book <= books; ++book)
         for (int puzzle = 1; puzzle <= 10; ++puzzle)
             bytes += recordLine({book, puzzle, ' ', frontRows("rkbqcbkr")});
     return bytes;
@@ -79,11 +78,13 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+enum class WriterFault { DiskFull, TargetImmutable };
 enum class OddBook { Folder, NullDevice, Garbage };
 enum class SettingsFault { FolderMissingAndUncreatable, FolderImmutable };
 
 }  // namespace
 
+Q_DECLARE_METATYPE(WriterFault)
 Q_DECLARE_METATYPE(OddBook)
 Q_DECLARE_METATYPE(SettingsFault)
 
@@ -115,30 +116,37 @@ private slots:
         QVERIFY(rig.fakes.messages.texts.isEmpty());
     }
 
-    // The reset's new file fails while it is written, or cannot take the old one's place:
-    // the old file stays byte for byte and no temporary file is left beside it.
+    // The reset's new file fails while it is written, when its last part is flushed on
+    // commit, or cannot take the old file's place: the old file stays byte for byte and no
+    // temporary file is left beside it.
     void resetFailingInsideTheRealWriter_data()
     {
-        QTest::addColumn<bool>("writeCutShort");
-        QTest::newRow("disk full part-way through the write") << true;
-        QTest::newRow("old file refuses to be replaced") << false;
+        QTest::addColumn<WriterFault>("fault");
+        QTest::addColumn<int>("books");  // each with ten puzzles, all done
+        QTest::newRow("disk full part-way through the write") << WriterFault::DiskFull << 5;
+        QTest::newRow("disk full when the commit flushes") << WriterFault::DiskFull << 1;
+        QTest::newRow("old file cannot be replaced") << WriterFault::TargetImmutable << 5;
     }
     void resetFailingInsideTheRealWriter()
     {
-        QFETCH(bool, writeCutShort);
-        const QByteArray book = fiftyDone();
+        QFETCH(WriterFault, fault);
+        QFETCH(int, books);
+        const QByteArray book = allDone(books);
         MimbleRig rig(book);
         rig.start();
         {
+            // One book's new file fits in the write buffer; five books' does not.
             std::optional<FileSizeLimit> limit;
-            if (writeCutShort) {
-                limit.emplace(8192);
-            } else if (!setImmutable(rig.bookPath(), true)) {
+            if (fault == WriterFault::DiskFull)
+                limit.emplace(1024);
+            else if (!setImmutable(rig.bookPath(), true))
                 QSKIP("this machine cannot make a file immutable");
-            }
             const auto unlock = qScopeGuard([&] { setImmutable(rig.bookPath(), false); });
             rig.pressRow(1);
         }
+        // The commit ignores a failed flush of the buffered tail and puts the cut file in
+        // the old one's place; the writer has to flush and check before it commits.
+        QEXPECT_FAIL("disk full when the commit flushes", "the writer commits a file it could not flush", Abort);
         QCOMPARE(rig.fakes.messages.texts.size(), 1);
         QVERIFY(!rig.fakes.messages.texts.first().isEmpty());
         QCOMPARE(rig.bookBytes(), book);
