@@ -12,6 +12,28 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The whole test suite under the address and undefined-behaviour sanitizers, then every
+# fuzz target for FUZZ_SECONDS from a copy of its seed corpus. Tools that run during the
+# build are not checked for leaks; the tests are, except for leaks inside libraries we do
+# not build (tests/lsan.supp). The web viewer test runs on its own: Qt WebEngine frees
+# some of its own objects with a mismatched size, which the sanitizer would report.
+SANITIZE_DIR := build-sanitize
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 60
+SANITIZER_ASAN := detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0
+SANITIZER_ENV := QT_QPA_PLATFORM=offscreen \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+check-deep: deps
+	cmake --preset sanitize -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN) ctest --preset sanitize -j $(JOBS) -E '^viewer_test$$'
+	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN):new_delete_type_mismatch=0 ctest --preset sanitize -R '^viewer_test$$'
+	cmake -C fuzz/BuildFlags.cmake -S . -B $(FUZZ_DIR) -G Ninja
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 deps:
 	scripts/install-deps
 
