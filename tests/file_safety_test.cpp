@@ -146,7 +146,6 @@ private slots:
         }
         // The commit ignores a failed flush of the buffered tail and puts the cut file in
         // the old one's place; the writer has to flush and check before it commits.
-        QEXPECT_FAIL("disk full when the commit flushes", "the writer commits a file it could not flush", Abort);
         QCOMPARE(rig.fakes.messages.texts.size(), 1);
         QVERIFY(!rig.fakes.messages.texts.first().isEmpty());
         QCOMPARE(rig.bookBytes(), book);

@@ -74,7 +74,7 @@ BookFileContents readBookFile(const QString& path, int limit)
         failed.error = file.errorString();
         return failed;
     }
-    const QByteArray bytes = file.read(MaxBookFileBytes);
+    const QByteArray bytes = file.size() > MaxBookFileBytes ? file.read(MaxBookFileBytes) : file.readAll();
     if (file.error() != QFileDevice::NoError) {
         BookFileContents failed;
         failed.error = file.errorString();
@@ -105,7 +105,9 @@ bool BookFileWriter::write(const QString& path, const QByteArray& bytes, QString
         error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // commit() does not notice a failed flush of the buffered tail, so flush first:
+    // a disk that fills on the last part must not replace the book with a cut copy.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         error = file.errorString();
         file.cancelWriting();
         return false;
