@@ -1,3 +1,5 @@
+#include "support/TestPlatform.h"
+
 #include "platform/EventPump.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxes.h"
@@ -29,16 +31,8 @@ const QString PathTool = QStringLiteral("/opt/tools/sysinfo");
 const QString Path1023 = QLatin1Char('/') + QString(1022, QLatin1Char('x'));
 
 // The services of the platform with a registry read from one fixture file.
-struct Services {
-    explicit Services(const QString& registryFile) : registry(fixture(registryFile)) {}
-    FakeClock clock;
-    EventPump pump{clock};
-    RecordedMessageBoxes messages;
-    SettingsStore settings;
-    RecordedSoundPlayer sound;
-    RecordedLauncher launcher;
-    RegistryFile registry;
-    Platform platform() { return Platform{pump, messages, settings, sound, launcher, registry}; }
+struct Services : mimble::testing::BasicTestPlatform<RegistryFile> {
+    explicit Services(const QString& registryFile) : BasicTestPlatform(fixture(registryFile)) {}
 };
 
 }  // namespace

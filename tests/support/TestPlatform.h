@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace mimble::testing {
 
 class EmptyRegistry final : public Registry {
@@ -21,18 +23,27 @@ public:
     bool query(std::uint32_t, const QString&, const QString&, Value&) const override { return false; }
 };
 
-// Fakes for every service of the platform, with the real settings store.
-struct TestPlatform {
+// Fakes for every service of the platform, with the real settings store. The
+// registry type is a parameter so a test can read a registry fixture.
+template <typename RegistryType>
+struct BasicTestPlatform {
+    template <typename... RegistryArgs>
+    explicit BasicTestPlatform(RegistryArgs&&... args) : registry(std::forward<RegistryArgs>(args)...)
+    {
+    }
+
     FakeClock clock;
     EventPump pump{clock};
     RecordedMessageBoxes messages;
     SettingsStore settings;
     RecordedSoundPlayer sound;
     RecordedLauncher launcher;
-    EmptyRegistry registry;
+    RegistryType registry;
 
     Platform platform() { return Platform{pump, messages, settings, sound, launcher, registry}; }
 };
+
+using TestPlatform = BasicTestPlatform<EmptyRegistry>;
 
 // Points the settings store at a fresh folder; call before anything reads settings.
 inline void isolateSettings(const QTemporaryDir& dir)
