@@ -196,7 +196,9 @@ int import(const Context& c, const Args& args)
         std::string error;
         if (!readFile(append, existing, error))
             return c.fail(error);
-        const std::vector<Problem> problems = checkBook(existing);
+        std::vector<Problem> problems = checkBook(existing);
+        // A solution that cannot be played leaves the file readable; import keeps such puzzles too.
+        std::erase_if(problems, [](const Problem& problem) { return problem.solution; });
         for (const Problem& problem : problems)
             errors.push_back(formatProblem(append, problem));
         if (!problems.empty())
@@ -208,6 +210,9 @@ int import(const Context& c, const Args& args)
             c.err << error << "\n";
         return Problems;
     }
+    for (const Puzzle& puzzle : puzzles)
+        if (const auto problem = solutionProblem(puzzle.position, puzzle.moves))
+            c.err << puzzle.where << ": " << *problem << "\n";
     const std::string& target = append.empty() ? output : append;
     if (target.empty()) {
         c.out.write(bytes->data(), std::streamsize(bytes->size()));
@@ -235,8 +240,11 @@ int mark(const Context& c, const Args& args)
     std::string bytes, error;
     if (!readFile(args[0], bytes, error))
         return c.fail(error);
-    // The mark goes where the program would read it, which only a clean file makes sure of.
-    if (const std::vector<Problem> problems = checkBook(bytes); !problems.empty()) {
+    // The mark goes where the program would read it, which only a clean file makes sure of;
+    // a solution that cannot be played leaves the file readable, as for import --append.
+    std::vector<Problem> problems = checkBook(bytes);
+    std::erase_if(problems, [](const Problem& problem) { return problem.solution; });
+    if (!problems.empty()) {
         c.err << formatProblem(args[0], problems.front()) << "\n";
         return c.fail(args[0] + " has " + std::to_string(problems.size())
                       + (problems.size() == 1 ? " problem" : " problems")
