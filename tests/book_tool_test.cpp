@@ -121,6 +121,7 @@ private slots:
     void markRefusesAMissingPuzzle();
     void markRefusesAFileWithProblems_data();
     void markRefusesAFileWithProblems();
+    void markTakesAFileWhoseOnlyProblemIsASolution();
     void byteOrderMarkIsSkipped_data();
     void byteOrderMarkIsSkipped();
     void importConvertsToTheBookEncoding();
@@ -644,6 +645,20 @@ void BookToolTest::markRefusesAFileWithProblems()
     QVERIFY2(marked.err.contains("nothing was changed"), qPrintable(marked.err));
     QVERIFY(marked.out.isEmpty());
     QCOMPARE(readAll(path), bytes);
+}
+
+// An unplayable solution leaves the file readable, so the mark still goes where the
+// program reads it (as import --append still adds to such a file).
+void BookToolTest::markTakesAFileWhoseOnlyProblemIsASolution()
+{
+    QByteArray unplayable = record("1", "1");
+    unplayable.replace(86, 5, "1.Qh5");
+    const QString path = dir_.filePath("solution.txt");
+    writeAll(path, bookFile({unplayable}));
+    QVERIFY(run({"check", path}).err.contains("cannot be played"));
+    QCOMPARE(run({"mark", path, "1", "1", "done"}).status, 0);
+    unplayable[598] = ' ';
+    QCOMPARE(readAll(path), bookFile({unplayable}));
 }
 
 void BookToolTest::byteOrderMarkIsSkipped_data()

@@ -91,7 +91,8 @@ import" reads these lines back into the same records: a file that
 Sets the mark of puzzle PUZZLE of book BOOK: the PUZZLE-th record of that book
 in file order, the one the program sets up. Only that one character of FILE
 changes; the file is replaced atomically. A file in which "mimble-book check"
-finds a problem is left as it is, and the first problem is named.
+finds a problem is left as it is, and the first problem is named (a solution
+that cannot be played is no such problem: the file still reads as meant).
 )"},
     {"fix-line-ends", R"(Usage: mimble-book fix-line-ends FILE
 
