@@ -111,6 +111,21 @@ private slots:
         QTEST(contents.lineEndsHideRecords, "lineEndsHide");
     }
 
+    void linesHiddenAfterAMarkAreNoticed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("skipped");
+        const QByteArray lfRecord = QByteArray(recordLine({1, 2})).replace("\r\n", "\n");
+        QTest::newRow("CR LF throughout") << QByteArray("\r\n" + recordLine({1, 1}) + recordLine({1, 2})) << false;
+        QTest::newRow("blank lines after a record") << QByteArray("\r\n" + recordLine({1, 1}).chopped(2) + "\n \n\r\n") << false;
+        QTest::newRow("LF records after CR LF ones") << QByteArray("\r\n" + recordLine({1, 1}) + lfRecord + lfRecord) << true;
+    }
+    void linesHiddenAfterAMarkAreNoticed()
+    {
+        QFETCH(QByteArray, bytes);
+        QTEST(parseBookFile(bytes, 301).linesSkipped, "skipped");
+    }
+
     void lineEndInsideColumnsIsData()
     {
         QByteArray line = recordLine({1, 1, 'X'});

@@ -278,6 +278,22 @@ private slots:
         QCOMPARE(rig.bookBytes(), book);
     }
 
+    // Records after a switch to LF line ends are invisible to the reader; a reset would
+    // write back only the records it saw and lose the rest.
+    void lineEndsSwitchingPartWayAreNeverReset()
+    {
+        ScriptedWriter writer;
+        const QByteArray book = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}})
+            + QByteArray(recordLine({1, 5, ' '})).replace("\r\n", "\n") + QByteArray(recordLine({2, 1, 'x'})).replace("\r\n", "\n");
+        MimbleRig rig(book, 0.05f, &writer);
+        rig.start();
+        rig.pressRow(1);
+        QCOMPARE(writer.calls, 0);
+        QCOMPARE(rig.fakes.messages.texts.size(), 1);
+        QVERIFY(rig.fakes.messages.texts.first().contains(QStringLiteral("could not be read")));
+        QCOMPARE(rig.bookBytes(), book);
+    }
+
     void moreRecordsThanTheTablesAreNeverReset()
     {
         ScriptedWriter writer;

@@ -63,6 +63,7 @@ bool BookTables::readScores(QString& error)
         ++FileRecordCount;
     }
     recordsInFile = contents.totalRecords;
+    linesSkippedInFile = contents.linesSkipped;
 
     for (int i = 0; i < FileRecordCount; ++i) {
         const BookRecord& record = FileRecords[std::size_t(i)];
