@@ -1,0 +1,3 @@
+# The script that adds the SPDX lines to source files, on a scratch repository.
+add_test(NAME spdx_headers_test
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/spdx_headers_test.sh ${PROJECT_SOURCE_DIR})
