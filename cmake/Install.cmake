@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation: the program and its companions in their own folder, a launcher on the
 # path, the desktop entry, icons, AppStream metainfo, the sample book and the book tool.
 # `cpack -G DEB` (or the `package` target) makes a Debian package of the same tree.

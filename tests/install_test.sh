@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and checks what a user's system would get:
 # the layout, the desktop entry and metainfo, the launcher's book folder, and that the
 # installed program starts.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # REUSE-IgnoreStart (the tag lines below are the test's data, not its licence)
 # scripts/add-spdx-headers on a scratch repository with the project's own .reuse/dep5:
 # each kind of source file gets its comment style and the licence of its folder, a
