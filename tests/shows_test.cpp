@@ -1,9 +1,12 @@
 #include "support/MimbleRig.h"
 
+#include "shows/DanceSongTiming.h"
 #include "shows/SetupSongTiming.h"
 
 #include <QCoreApplication>
 #include <QToolButton>
+
+#include <cmath>
 
 using namespace mimble;
 using namespace mimble::testing;
@@ -139,6 +142,28 @@ private slots:
         rig.window->activateWindow();
         QApplication::processEvents();
         QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
+    }
+
+    // At the speed a first start calibrates, each dance lasts as long as its tune
+    // expects: the tune's final chord comes with the dance's last frame.
+    void dancesLastWhatTheirTunesExpect_data()
+    {
+        QTest::addColumn<bool>("mouseDance");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("Darara r Uvire") << false << pieceDanceSeconds;
+        QTest::newRow("Happy Cats") << true << mouseDanceSeconds;
+    }
+    void dancesLastWhatTheirTunesExpect()
+    {
+        QFETCH(bool, mouseDance);
+        QFETCH(double, seconds);
+        MimbleRig rig(twelveOpen(), 0);
+        rig.start();
+        QVERIFY(rig.window->DragSpeed > 0);
+        const double start = rig.fakes.clock.now();
+        QTest::mouseClick(mouseDance ? rig.window->cmdPlayHappy : rig.window->cmdSong, Qt::LeftButton);
+        const double length = rig.fakes.clock.now() - start;
+        QVERIFY2(std::abs(length - seconds) < 0.05, qPrintable(QString::number(length)));
     }
 
     void storedSpeedSkipsTheCalibration()
