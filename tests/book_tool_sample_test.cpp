@@ -187,7 +187,7 @@ void BookToolSampleTest::solutions()
 void BookToolSampleTest::bookSolutionsAreLegal()
 {
     const std::vector<BookRecord> records = sampleRecords();
-    QCOMPARE(records.size(), std::size_t(50));
+    QCOMPARE(records.size(), std::size_t(100));
     for (const BookRecord& record : records) {
         const std::string_view moves = record.Moves.view();
         const rules::SolutionReading reading = rules::readSolution(record.Position.view(), moves);
