@@ -152,7 +152,7 @@ void frmMimble::buildControls()
 void frmMimble::start()
 {
     loadStep();
-    const QString bookError = play_->lastBookError();
+    const QString bookMessage = play_->startUpBookMessage();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
@@ -161,8 +161,8 @@ void frmMimble::start()
     }
     show();
     activateWindow();  // asks for the activation step even where no window manager gives focus
-    if (!bookError.isEmpty())
-        platform_.messages.show(play_->unreadableBookText(bookError));
+    if (!bookMessage.isEmpty())
+        platform_.messages.show(bookMessage);
 }
 
 void frmMimble::loadStep()

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <string_view>
 
 namespace mimble {
@@ -55,15 +56,36 @@ BookFileContents parseBookFile(const QByteArray& data, int limit)
         record.Position = take(bytes, at, 64);
         record.Moves = take(bytes, at, 512);
         record.Status = take(bytes, at, 1);
-        if (at > bytes.size())
+        if (at > bytes.size()) {
             contents.lastRecordCut = true;
-        else
+            record.Status = std::string_view(&OpenMark, 1);
+        } else {
             at = skipRestOfLine(bytes, at);
+        }
         if (contents.totalRecords < limit)
             contents.records.push_back(record);
         ++contents.totalRecords;
     }
+    contents.lineEndsHideRecords = lineEndsHideRecords(bytes, contents.totalRecords);
     return contents;
+}
+
+bool lineEndsHideRecords(std::string_view bytes, int recordsRead)
+{
+    const std::size_t firstEnd = bytes.find_first_of("\r\n");
+    if (firstEnd == std::string_view::npos)
+        return false;
+    const std::string_view rest = bytes.substr(firstEnd + (bytes.substr(firstEnd, 2) == "\r\n" ? 2 : 1));
+    if (rest.find('\r') != std::string_view::npos)
+        return false;
+    int lines = 0;
+    for (std::size_t start = 0; start < rest.size();) {
+        const std::size_t end = std::min(rest.find('\n', start), rest.size());
+        if (!onlyLineEndsLeft(rest.substr(start, end - start)))
+            ++lines;
+        start = end + 1;
+    }
+    return lines > recordsRead;
 }
 
 BookFileContents readBookFile(const QString& path, int limit)

@@ -38,6 +38,7 @@ struct BookTables {
     std::vector<BookRecord> FileRecords = std::vector<BookRecord>(Slots);
     std::int16_t FileRecordCount = 0;
     int recordsInFile = 0;                        // the last status load's count, also beyond the tables
+    bool lineEndsHideRecords = false;             // the last book load found LF line ends, see BookFile.h
     StatusTable StatusGrid;
     std::int16_t CurrentBook = 1;
     std::int16_t CurrentPuzzle = 1;

@@ -27,6 +27,18 @@ QString PuzzlePlay::unreadableBookText(const QString& error) const
         .arg(books_.BookFileName.trimmed() + QStringLiteral(".txt"), QDir::current().absolutePath(), error);
 }
 
+QString PuzzlePlay::startUpBookMessage() const
+{
+    if (!lastBookError_.isEmpty())
+        return unreadableBookText(lastBookError_);
+    if (!books_.lineEndsHideRecords)
+        return {};
+    const QString fileName = books_.BookFileName.trimmed() + QStringLiteral(".txt");
+    return QStringLiteral("The puzzle book \"%1\" in the folder \"%2\" could not be read as a book: its lines do not "
+                          "end with CR LF. \"mimble-book check %1\" tells why.")
+        .arg(fileName, QDir::current().absolutePath());
+}
+
 void PuzzlePlay::SetGame()
 {
     picture_.persistent = true;
