@@ -1,67 +1,130 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Darara r Uvire developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up figures of the program: the time from its start to the first painted board,
-# its resident memory at that moment, and a check that no Qt WebEngine library is mapped
-# then (the web viewer is a module loaded on the first "&FeedBack" only).
+# Start-up figures of the program beside a minimal Qt Widgets program (a main window with
+# a menu and a label, bench/startup_reference.cpp), as a user gets them: on an X server
+# (Xvfb) with the X11 platform, in a fresh home folder whose settings hold a drag speed.
 #
-#   bench/startup.sh [program] [runs]        default: build/bin/mimble, 5 runs
+#   bench/startup.sh [program] [reference] [runs]
+#       default: build/bin/mimble build/bin/startup_reference 7
 #   cmake --build build --target bench_startup
 #
-# The program runs under the offscreen platform in a fresh folder holding the sample
-# book, with its settings in that folder too. One unmeasured run comes first: it fills
-# the file cache and stores the drag speed, so the measured runs start as a usual start
-# does. The program prints "mimble: first frame" on its first paint when
-# MIMBLE_REPORT_STARTUP is set. Exits with 1 when a web engine library is mapped.
+# The two run in turns (program, reference, program, ...). For each start it takes the
+# time from exec to the first painted frame (the program prints "mimble: first frame"
+# for its board when MIMBLE_REPORT_STARTUP is set, the reference "reference: first
+# frame"), then, 2 s later, the resident and proportional memory and the processor time
+# spent so far. It prints every run, the medians and the program's figures against the
+# reference's. One unmeasured start of each comes first, to fill the file cache.
+# Exits with 1 when a start fails or a Qt WebEngine library is mapped at start-up.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 program=$(readlink -f "${1:-$root/build/bin/mimble}")
-runs=${2:-5}
+reference=$(readlink -f "${2:-$root/build/bin/startup_reference}")
+runs=${3:-7}
+settle=2           # seconds between the first frame and the memory reading
+ticks=$(getconf CLK_TCK)
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$root/data/boards.txt" "$work/"
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
-# Starts the program, waits for its first frame and prints "milliseconds kB mapped".
+# An X server of our own on the first free display from :90 on.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+[ -S "/tmp/.X11-unix/X$display" ] || { echo "startup: Xvfb :$display did not start" >&2; exit 1; }
+
+# A fresh home: the sample book in the folder the program runs in, a stored drag speed
+# so that no calibration runs, and nothing else.
+home="$work/home"
+mkdir -p "$home/.config" "$home/book" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$root/data/boards.txt" "$home/book/"
+printf '[Startup]\nspeed=0.0075\n' > "$home/.config/Mimble.conf"
+
+# Starts one program, waits for its first frame and prints
+# "milliseconds rss_kB pss_kB processor_ms opengl_mappings webengine_mappings".
 measure() {
-    local start pid line ms rss mapped
+    local binary=$1 marker=$2 start pid line ms rss pss cpu opengl webengine
     start=$EPOCHREALTIME
-    exec 3< <(cd "$work" && QT_QPA_PLATFORM=offscreen MIMBLE_REPORT_STARTUP=1 XDG_CONFIG_HOME="$work/config" \
-        exec "$program" 2>/dev/null)
+    exec 3< <(cd "$home/book" && exec env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+        XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb MIMBLE_REPORT_STARTUP=1 \
+        "$binary" 2>/dev/null)
     pid=$!
     while read -r -t 120 line <&3; do
-        [ "$line" = "mimble: first frame" ] && break
+        [ "$line" = "$marker" ] && break
     done
-    if [ "${line:-}" != "mimble: first frame" ]; then
-        echo "startup: no first frame reported" >&2
+    if [ "${line:-}" != "$marker" ]; then
+        echo "startup: no first frame from $binary" >&2
         kill "$pid" 2>/dev/null || true
         return 1
     fi
     ms=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-    mapped=$(grep -c 'libQt6WebEngine' "/proc/$pid/maps" || true)
+    sleep "$settle"
+    rss=$(awk '/^Rss:/ { print $2 }' "/proc/$pid/smaps_rollup")
+    pss=$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")
+    # utime and stime are fields 14 and 15; the name in field 2 holds no blank here.
+    cpu=$(awk -v t="$ticks" '{ printf "%.0f", ($14 + $15) * 1000 / t }' "/proc/$pid/stat")
+    opengl=$(grep -cE 'libLLVM|libGLX_mesa|_dri\.so|libgallium' "/proc/$pid/maps" || true)
+    webengine=$(grep -c 'libQt6WebEngine' "/proc/$pid/maps" || true)
     kill "$pid"
     exec 3<&-
-    echo "$ms $rss $mapped"
+    wait "$pid" 2>/dev/null || true
+    echo "$ms $rss $pss $cpu $opengl $webengine"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+column_median() { awk -v c="$1" '{ print $c }' "$2" | median; }
 
-echo "program: $program"
-measure > /dev/null
-times=() memories=() worst_mapped=0
+echo "program:   $program"
+echo "reference: $reference"
+echo "X server:  Xvfb :$display, X11 platform; $runs runs each, in turns"
+measure "$program" "mimble: first frame" > /dev/null
+measure "$reference" "reference: first frame" > /dev/null
+
+: > "$work/program" && : > "$work/reference"
 for run in $(seq "$runs"); do
-    read -r ms rss mapped < <(measure)
-    printf 'run %d: first frame after %s ms, VmRSS %s kB, web engine mappings %s\n' "$run" "$ms" "$rss" "$mapped"
-    times+=("$ms") memories+=("$rss")
-    [ "$mapped" -gt "$worst_mapped" ] && worst_mapped=$mapped
+    for who in program reference; do
+        if [ "$who" = program ]; then binary=$program marker="mimble: first frame"
+        else binary=$reference marker="reference: first frame"; fi
+        figures=$(measure "$binary" "$marker")
+        echo "$figures" >> "$work/$who"
+        read -r ms rss pss cpu opengl webengine <<< "$figures"
+        printf 'run %d %-9s first frame %7.1f ms  RSS %6s MB  PSS %6s MB  processor %4d ms  OpenGL mappings %d\n' \
+            "$run" "$who" "$ms" "$(mb "$rss")" "$(mb "$pss")" "$cpu" "$opengl"
+        if [ "$webengine" -gt 0 ]; then
+            echo "FAIL: a libQt6WebEngine library is mapped at start-up of $binary" >&2
+            exit 1
+        fi
+    done
 done
-printf 'median: first frame after %s ms, VmRSS %s kB\n' \
-    "$(printf '%s\n' "${times[@]}" | median)" "$(printf '%s\n' "${memories[@]}" | median)"
-if [ "$worst_mapped" -gt 0 ]; then
-    echo "FAIL: a libQt6WebEngine library is mapped at start-up" >&2
-    exit 1
-fi
-echo "no libQt6WebEngine library mapped at start-up"
+
+report() {
+    local who=$1
+    ms[$who]=$(column_median 1 "$work/$who")
+    rss[$who]=$(column_median 2 "$work/$who")
+    pss[$who]=$(column_median 3 "$work/$who")
+    cpu[$who]=$(column_median 4 "$work/$who")
+    printf 'median %-9s first frame %7.1f ms  RSS %6s MB  PSS %6s MB  processor %4d ms\n' "$who" \
+        "${ms[$who]}" "$(mb "${rss[$who]}")" "$(mb "${pss[$who]}")" "${cpu[$who]}"
+}
+declare -A ms rss pss cpu
+report program
+report reference
+awk -v pm="${ms[program]}" -v rm="${ms[reference]}" -v pr="${rss[program]}" -v rr="${rss[reference]}" \
+    -v pp="${pss[program]}" -v rp="${pss[reference]}" -v pc="${cpu[program]}" -v rc="${cpu[reference]}" 'BEGIN {
+    printf "program / reference: first frame %.2f x (target at most 1.50 x: %s)\n", pm / rm, pm <= 1.5 * rm ? "met" : "NOT met"
+    printf "                     RSS %.2f x, %+.1f MB (target at most +15 MB: %s)\n", pr / rr, (pr - rr) / 1024,
+        pr - rr <= 15 * 1024 ? "met" : "NOT met"
+    printf "                     PSS %.2f x, %+.1f MB\n", pp / rp, (pp - rp) / 1024
+    printf "                     processor %.2f x\n", (rc > 0) ? pc / rc : 0
+}'
