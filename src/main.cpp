@@ -18,7 +18,6 @@ using namespace mimble;
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web viewer is created late
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mimble"));
 
