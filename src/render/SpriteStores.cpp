@@ -19,29 +19,31 @@ constexpr char PieceLetters[] = "cqrbkp";
 constexpr const char* PiecePictures[] = {"piece-king", "piece-queen", "piece-rook",
                                          "piece-bishop", "piece-knight", "piece-pawn"};
 
-SpritePair loadSprite(const QString& name)
+const SpritePair& loaded(std::optional<SpritePair>& slot, const QString& name)
 {
-    return spriteFromFigure(Artwork::picture(name));
+    if (!slot)
+        slot = spriteFromFigure(Artwork::picture(name));
+    return *slot;
 }
 
 }  // namespace
-
-SpriteStores::SpriteStores()
-{
-    for (std::size_t i = 0; i < pieces_.size(); ++i)
-        pieces_[i] = loadSprite(QLatin1String(PiecePictures[i]));
-    for (std::size_t pose = 0; pose < mice_.size(); ++pose)
-        mice_[pose] = loadSprite(QStringLiteral("mouse-%1").arg(pose));
-    for (std::size_t pose = 0; pose < bigMice_.size(); ++pose)
-        bigMice_[pose] = loadSprite(QStringLiteral("big-mouse-%1").arg(pose));
-}
 
 const SpritePair* SpriteStores::piece(char letter) const
 {
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         if (PieceLetters[i] == letter)
-            return &pieces_[i];
+            return &loaded(pieces_[i], QLatin1String(PiecePictures[i]));
     return nullptr;
+}
+
+const SpritePair& SpriteStores::mouse(int pose) const
+{
+    return loaded(mice_.at(std::size_t(pose)), QStringLiteral("mouse-%1").arg(pose));
+}
+
+const SpritePair& SpriteStores::bigMouse(int pose) const
+{
+    return loaded(bigMice_.at(std::size_t(pose)), QStringLiteral("big-mouse-%1").arg(pose));
 }
 
 SpritePair spriteFromFigure(QImage figure)
