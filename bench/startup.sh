@@ -27,8 +27,9 @@ settle=2           # seconds between the first frame and the memory reading
 ticks=$(getconf CLK_TCK)
 
 work=$(mktemp -d)
-xvfb_pid=""
+xvfb_pid="" bus_pid=""
 cleanup() {
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -41,6 +42,15 @@ Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log"
 xvfb_pid=$!
 for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 [ -S "/tmp/.X11-unix/X$display" ] || { echo "startup: Xvfb :$display did not start" >&2; exit 1; }
+
+# A session bus, as a desktop has one. Without it, the first D-Bus call of Qt forks to
+# look for one, and every page either program writes afterwards is copied once more.
+bus=""
+if command -v dbus-daemon > /dev/null; then
+    exec 4< <(exec dbus-daemon --session --nofork --nopidfile --print-address=1 2>/dev/null)
+    bus_pid=$!
+    read -r -t 10 bus <&4 || true
+fi
 
 # A fresh home: the sample book in the folder the program runs in, a stored drag speed
 # so that no calibration runs, and nothing else.
@@ -56,7 +66,8 @@ measure() {
     local binary=$1 marker=$2 start pid line ms rss pss cpu opengl webengine
     start=$EPOCHREALTIME
     exec 3< <(cd "$home/book" && exec env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
-        XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb MIMBLE_REPORT_STARTUP=1 \
+        XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$bus" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+        MIMBLE_REPORT_STARTUP=1 \
         "$binary" 2>/dev/null)
     pid=$!
     while read -r -t 120 line <&3; do
@@ -87,7 +98,7 @@ column_median() { awk -v c="$1" '{ print $c }' "$2" | median; }
 
 echo "program:   $program"
 echo "reference: $reference"
-echo "X server:  Xvfb :$display, X11 platform; $runs runs each, in turns"
+echo "X server:  Xvfb :$display, X11 platform, session bus ${bus:-none}; $runs runs each, in turns"
 measure "$program" "mimble: first frame" > /dev/null
 measure "$reference" "reference: first frame" > /dev/null
 
