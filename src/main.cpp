@@ -6,7 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SettingsStore.h"
-#include "platform/QtSoundPlayer.h"
+#include "platform/SoundModule.h"
 #include "windows/RegistryFile.h"
 #ifdef Q_OS_WIN
 #include "windows/WindowsRegistry.h"
@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     EventPump pump(clock);
     DialogMessageBoxes messages;
     SettingsStore settings;
-    QtSoundPlayer sound;
+    ModuleSoundPlayer sound;
     ProcessLauncher launcher;
 #ifdef Q_OS_WIN
     WindowsRegistry registry;
