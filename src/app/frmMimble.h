@@ -100,6 +100,7 @@ private:
     void buildControls();
     void buildMenus();
     void loadStep();
+    void setBoardColor();
     void activationStep();
 
     Platform platform_;
