@@ -24,7 +24,6 @@ program=$(readlink -f "${1:-$root/build/bin/mimble}")
 reference=$(readlink -f "${2:-$root/build/bin/startup_reference}")
 runs=${3:-7}
 settle=2           # seconds between the first frame and the memory reading
-ticks=$(getconf CLK_TCK)
 
 work=$(mktemp -d)
 xvfb_pid="" bus_pid=""
@@ -61,9 +60,9 @@ cp "$root/data/boards.txt" "$home/book/"
 printf '[Startup]\nspeed=0.0075\n' > "$home/.config/Mimble.conf"
 
 # Starts one program, waits for its first frame and prints
-# "milliseconds rss_kB pss_kB processor_ms opengl_mappings webengine_mappings".
+# "milliseconds rss_kB pss_kB processor_ms opengl_mappings sound_mappings webengine_mappings".
 measure() {
-    local binary=$1 marker=$2 start pid line ms rss pss cpu opengl webengine
+    local binary=$1 marker=$2 start pid line ms rss pss cpu opengl sound webengine
     start=$EPOCHREALTIME
     exec 3< <(cd "$home/book" && exec env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$bus" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
@@ -82,14 +81,15 @@ measure() {
     sleep "$settle"
     rss=$(awk '/^Rss:/ { print $2 }' "/proc/$pid/smaps_rollup")
     pss=$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")
-    # utime and stime are fields 14 and 15; the name in field 2 holds no blank here.
-    cpu=$(awk -v t="$ticks" '{ printf "%.0f", ($14 + $15) * 1000 / t }' "/proc/$pid/stat")
+    # Time on a processor of every thread, in nanoseconds: finer than the clock ticks of stat.
+    cpu=$(cat "/proc/$pid/task/"*/schedstat | awk '{ ns += $1 } END { printf "%.1f", ns / 1e6 }')
     opengl=$(grep -cE 'libLLVM|libGLX_mesa|_dri\.so|libgallium' "/proc/$pid/maps" || true)
+    sound=$(grep -cE 'libQt6Multimedia|libpulse' "/proc/$pid/maps" || true)
     webengine=$(grep -c 'libQt6WebEngine' "/proc/$pid/maps" || true)
     kill "$pid"
     exec 3<&-
     wait "$pid" 2>/dev/null || true
-    echo "$ms $rss $pss $cpu $opengl $webengine"
+    echo "$ms $rss $pss $cpu $opengl $sound $webengine"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -109,9 +109,9 @@ for run in $(seq "$runs"); do
         else binary=$reference marker="reference: first frame"; fi
         figures=$(measure "$binary" "$marker")
         echo "$figures" >> "$work/$who"
-        read -r ms rss pss cpu opengl webengine <<< "$figures"
-        printf 'run %d %-9s first frame %7.1f ms  RSS %6s MB  PSS %6s MB  processor %4d ms  OpenGL mappings %d\n' \
-            "$run" "$who" "$ms" "$(mb "$rss")" "$(mb "$pss")" "$cpu" "$opengl"
+        read -r ms rss pss cpu opengl sound webengine <<< "$figures"
+        printf 'run %d %-9s first frame %7.1f ms  RSS %6s MB  PSS %6s MB  processor %5.1f ms  mapped: OpenGL %d, sound %d\n' \
+            "$run" "$who" "$ms" "$(mb "$rss")" "$(mb "$pss")" "$cpu" "$opengl" "$sound"
         if [ "$webengine" -gt 0 ]; then
             echo "FAIL: a libQt6WebEngine library is mapped at start-up of $binary" >&2
             exit 1
@@ -125,7 +125,7 @@ report() {
     rss[$who]=$(column_median 2 "$work/$who")
     pss[$who]=$(column_median 3 "$work/$who")
     cpu[$who]=$(column_median 4 "$work/$who")
-    printf 'median %-9s first frame %7.1f ms  RSS %6s MB  PSS %6s MB  processor %4d ms\n' "$who" \
+    printf 'median %-9s first frame %7.1f ms  RSS %6s MB  PSS %6s MB  processor %5.1f ms\n' "$who" \
         "${ms[$who]}" "$(mb "${rss[$who]}")" "$(mb "${pss[$who]}")" "${cpu[$who]}"
 }
 declare -A ms rss pss cpu
