@@ -6,6 +6,7 @@
 #include "positions/SpeechBox.h"
 
 #include <QRect>
+#include <QRegion>
 #include <QTest>
 
 using namespace mimble;
@@ -45,7 +46,11 @@ private slots:
         EventPump pump(clock);
         BoardPicture picture;
         int shows = 0;
-        picture.changed = [&] { ++shows; };
+        QRegion handedOver;
+        picture.changed = [&](const QRegion& area) {
+            ++shows;
+            handedOver = area;
+        };
 
         BSay(picture, text, pump);
 
@@ -63,6 +68,13 @@ private slots:
         // The text is printed in black from (120, 120) on; nothing cuts it at the box.
         QCOMPARE(anyPixel(shown, QRect(121, 121, 229, 39), Black), !text.isEmpty());
         QCOMPARE(anyPixel(shown, QRect(356, 100, 389, 60), Black), text.size() > 40);
+
+        // The window is handed the box and the text, and nothing much beyond them.
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != DarkGrey && !handedOver.contains(QPoint(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) changed but was not handed over").arg(x).arg(y)));
+        QVERIFY(handedOver.boundingRect().height() < 80);
     }
 };
 

@@ -133,19 +133,24 @@ void Surface::point(int x, int y, QRgb colour)
     textPos_ = QPoint(x, y);
 }
 
-void Surface::print(const QString& text, QRgb colour, const QFont& font)
+QRect Surface::print(const QString& text, QRgb colour, const QFont& font)
 {
     if (text.isEmpty() || image_.isNull())
-        return;
+        return {};
     QPainter painter(&image_);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(colour));
     const QFontMetrics metrics(font);
     int y = textPos_.y();
+    QRect touched;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
-        painter.drawText(textPos_.x(), y + metrics.ascent(), line);
+        const QPoint baseline(textPos_.x(), y + metrics.ascent());
+        painter.drawText(baseline, line);
+        // The glyphs' own bounds, and a pixel around them for the smoothed edges.
+        touched |= metrics.boundingRect(line).translated(baseline).adjusted(-1, -1, 1, 1);
         y += metrics.height();
     }
+    return touched;
 }
 
 }  // namespace mimble

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace mimble {
@@ -37,8 +38,9 @@ public:
     void boxOutline(int x1, int y1, int x2, int y2, QRgb colour);
     // Plots one pixel and moves the text position there.
     void point(int x, int y, QRgb colour);
-    // Prints at the text position, without a background of its own.
-    void print(const QString& text, QRgb colour, const QFont& font);
+    // Prints at the text position, without a background of its own; returns the area
+    // the text may have touched.
+    QRect print(const QString& text, QRgb colour, const QFont& font);
 
     QRgb pixel(int x, int y) const { return image_.pixel(x, y); }
     QPoint textPosition() const { return textPos_; }
