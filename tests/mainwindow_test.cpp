@@ -206,6 +206,46 @@ private slots:
         QCOMPARE(shown, rig.window->picture.surface.image());  // the queen put on (1, 1) is drawn
     }
 
+    // A repaint the window system asks for redraws the board once, and then the program
+    // rests; the program's own frames are shown without a redraw.
+    void oneSystemRepaintRedrawsTheBoardOnce_data()
+    {
+        QTest::addColumn<bool>("synchronous");
+        QTest::newRow("update") << false;
+        QTest::newRow("repaint") << true;
+    }
+    void oneSystemRepaintRedrawsTheBoardOnce()
+    {
+        QFETCH(bool, synchronous);
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        BoardView& view = *rig.window->PicBoard;
+        int redraws = 0;
+        view.repaintBoard = [&, redraw = view.repaintBoard] {
+            ++redraws;
+            redraw();
+        };
+        auto settle = [] {
+            for (int turn = 0; turn < 20; ++turn)
+                QApplication::processEvents();
+        };
+        settle();
+        QCOMPARE(redraws, 0);
+
+        const QImage before = rig.window->picture.surface.image().copy();
+        rig.window->board.set(1, 1, 'q');
+        synchronous ? view.repaint() : view.update();
+        settle();
+        QCOMPARE(redraws, 1);
+        const QImage shown = rig.window->picture.surface.image().copy();
+        QVERIFY(shown != before);  // the queen put on (1, 1) is drawn
+
+        rig.window->renderer.ShowCBoard();
+        settle();
+        QCOMPARE(redraws, 1);
+        QCOMPARE(rig.window->picture.surface.image(), shown);
+    }
+
     void pressOnTheBoardDoesNothing()
     {
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
