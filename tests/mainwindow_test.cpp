@@ -246,6 +246,28 @@ private slots:
         QCOMPARE(rig.window->picture.surface.image(), shown);
     }
 
+    // Coming back from a window that is not the About box or the web viewer (another
+    // application's, a message box) runs no activation step: the grid's cell stays.
+    void backFromAnotherWindowRunsNoActivationStep()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {3, 1, 'x', Second}}));
+        rig.start();
+        rig.pressRow(2);  // book 2 has no puzzles
+        QCOMPARE(rig.fakes.messages.texts, QStringList{PuzzlePlay::NoPuzzlesText});
+        rig.grid().setCurrentCellAt(4, 7);  // the user moves on with the arrow keys
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(rig.window.get());
+        QApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), rig.window.get());
+        QCOMPARE(rig.grid().currentRowIndex(), 4);
+        QCOMPARE(rig.grid().currentColumnIndex(), 7);
+        QCOMPARE(rig.books().CurrentBook, 2);
+        QCOMPARE(rig.books().CurrentPuzzle, 0);
+    }
+
     void pressOnTheBoardDoesNothing()
     {
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));

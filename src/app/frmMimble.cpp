@@ -20,6 +20,9 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <cstdio>
+#include <utility>
+
 namespace mimble {
 
 namespace {
@@ -175,8 +178,20 @@ void frmMimble::loadStep()
     play_->SetGame();
 }
 
+bool frmMimble::activationDue()
+{
+    const bool first = !std::exchange(activatedBefore_, true);
+    const bool back = std::exchange(backFromAuxiliary_, false);
+    return first || back;
+}
+
 void frmMimble::activationStep()
 {
+    static const bool report = qEnvironmentVariableIsSet("MIMBLE_REPORT_ACTIVATION");  // for the desktop tests
+    if (report) {
+        std::fputs("mimble: activation step\n", stdout);
+        std::fflush(stdout);
+    }
     renderer.SetBoardSize();
     ActivateGame();
     if (DragSpeed == 0)
@@ -213,6 +228,10 @@ void frmMimble::SetGameSpeed()
     SpeedCalibration calibration(glider, picture, platform_.pump, platform_.pump.clock(),
                                  [this](float speed) { SaveSpeedOption(speed); });
     calibration.SetGameSpeed();
+    // The calibration's rook glided away from cell (1, 1) of the board: the current
+    // puzzle is set up again, so the board shows the book's position, not less a piece.
+    if (!ended())
+        play_->LoadMimble();
 }
 
 void frmMimble::Delay(float WaitTime) { platform_.pump.Delay(WaitTime); }
@@ -235,7 +254,7 @@ void frmMimble::endProgram()
 
 bool frmMimble::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !ended())
+    if (event->type() == QEvent::WindowActivate && !ended() && activationDue())
         activationStep();
     return QMainWindow::event(event);
 }
