@@ -102,6 +102,12 @@ void frmBrowserMain::showPageWindow()
 {
     if (!loaded_)
         MDIForm_Load();
+    // The frame's activation hands the address over too, but maybe only later; the page
+    // window must have it before its load step looks at it. The page window's web view
+    // also has to exist before the frame is first mapped: a web view added to a shown
+    // frame makes the toolkit create the frame's window anew, which loses its maximised
+    // state on the first opening.
+    handOver();
     if (!isVisible()) {
         showMaximized();
         clock_->start();
@@ -111,9 +117,6 @@ void frmBrowserMain::showPageWindow()
     }
     raise();
     activateWindow();
-    // The frame's activation hands the address over too, but maybe only later; the page
-    // window must have it before its load step looks at it.
-    handOver();
 }
 
 void frmBrowserMain::MDIForm_Load()
@@ -134,7 +137,7 @@ QRect frmBrowserMain::designGeometry() const
 {
     QRect frame(QPoint(), DesignSize);
     if (const QWidget* owner = parentWidget())
-        frame.moveCenter(owner->frameGeometry().center());
+        frame.moveCenter(owner->geometry().center());
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame.moveCenter(screen->availableGeometry().center());
     return frame;
