@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QtMath>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -74,6 +76,64 @@ private slots:
         QCOMPARE(bar[1]->text(), QStringLiteral("&FeedBack"));
         QCOMPARE(bar[1]->menu(), nullptr);
         QCOMPARE(bar[2]->text(), QStringLiteral("&About"));
+    }
+
+    // The header row and the five book rows fit the grid's 163 x 98 pixels: nothing
+    // scrolls, whichever cell is current, and every header is whole.
+    void gridShowsEveryRowWithoutScrolling()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {5, 10, 'X', Second}}));
+        rig.start();
+        rig.pressRow(5);  // loads the marks: five book rows
+        PuzzleGrid& grid = rig.grid();
+        QCOMPARE(grid.size(), QSize(163, 98));
+        QCOMPARE(grid.rowCount(), 6);
+        const QRect inside = grid.viewport()->rect();
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            QCOMPARE(grid.rowHeight(row), 16);
+            for (int column = 0; column < grid.columnCount(); ++column) {
+                const QRect cell = grid.visualRect(grid.model()->index(row, column));
+                QVERIFY2(inside.contains(cell), qPrintable(QStringLiteral("cell %1, %2").arg(row).arg(column)));
+            }
+        }
+        // A whole header leaves the last pixel column of its cell blank; a cut one is
+        // drawn up to the cell's edge.
+        const QImage shot = grid.viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QRect cell = grid.visualRect(grid.model()->index(0, column));
+            const QRect pixels(QPoint(qCeil(cell.left() * ratio), qCeil(cell.top() * ratio)),
+                               QPoint(qFloor((cell.right() + 1) * ratio) - 1, qFloor((cell.bottom() + 1) * ratio) - 1));
+            int lastInk = -1;
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                    if (qGray(shot.pixel(x, y)) < 128)
+                        lastInk = x;
+            QVERIFY2(lastInk >= 0 && lastInk < pixels.right(), qPrintable(grid.text(0, column)));
+        }
+        for (const QPoint cell : {QPoint(10, 5), QPoint(1, 1), QPoint(10, 1)}) {
+            grid.setCurrentCellAt(cell.y(), cell.x());
+            QApplication::processEvents();
+            QCOMPARE(grid.verticalScrollBar()->value(), 0);
+            QCOMPARE(grid.horizontalScrollBar()->value(), 0);
+        }
+    }
+
+    // Tab goes from the grid through the picture buttons in the order of their row,
+    // and the button that has the focus looks it.
+    void tabReachesEveryPictureButtonInRowOrder()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        rig.grid().setFocus();
+        for (QToolButton* button : {rig.window->Command1, rig.window->cmdSong, rig.window->cmdPlayHappy, rig.window->cmdQuit}) {
+            const QImage unfocused = button->grab().toImage();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QVERIFY2(button->grab().toImage() != unfocused, qPrintable(button->objectName()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rig.window->MSFlexGrid1);
     }
 
     void resizingMovesNothing()

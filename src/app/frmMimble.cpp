@@ -137,9 +137,13 @@ void frmMimble::buildControls()
         button->setIcon(QIcon(bitmap));
         button->setIconSize(bitmap.size());
         button->setGeometry(plan.place);
+        // The white faces draw their own frame, so they also show the keyboard focus:
+        // a thicker frame in the highlight colour, in the same space.
         if (plan.whiteFace)
-            button->setStyleSheet(QStringLiteral("QToolButton { background: white; color: black; border: 1px solid #808080; }"
-                                                 "QToolButton:pressed { background: #e0e0e0; }"));
+            button->setStyleSheet(QStringLiteral(
+                "QToolButton { background: white; color: black; border: 1px solid #808080; padding: 1px; }"
+                "QToolButton:pressed { background: #e0e0e0; }"
+                "QToolButton:focus { border: 2px solid palette(highlight); padding: 0px; }"));
         *plan.button = button;
     }
     connect(cmdQuit, &QToolButton::clicked, this, &frmMimble::endProgram);
