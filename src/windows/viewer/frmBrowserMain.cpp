@@ -77,9 +77,11 @@ void frmBrowserMain::buildStatusBar()
     sbStatusBar->addPermanentWidget(datePanel_);
     sbStatusBar->addPermanentWidget(timePanel_);
     setStatusBar(sbStatusBar);
-    // The date and time panels follow the clock while the frame is open.
+    // The date and time panels follow the clock while the frame is open. They show
+    // minutes, so they change once a minute: every change repaints the whole frame,
+    // which the web view makes a costly software drawing.
     clock_ = new QTimer(this);
-    clock_->setInterval(1000);
+    clock_->setSingleShot(true);
     connect(clock_, &QTimer::timeout, this, &frmBrowserMain::showClock);
     showClock();
 }
@@ -89,6 +91,8 @@ void frmBrowserMain::showClock()
     const QDateTime now = QDateTime::currentDateTime();
     datePanel_->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
     timePanel_->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    if (isVisible())
+        clock_->start(60'000 - now.time().second() * 1000 - now.time().msec() + 50);
 }
 
 void frmBrowserMain::setTag(const QString& address)
@@ -110,7 +114,6 @@ void frmBrowserMain::showPageWindow()
     handOver();
     if (!isVisible()) {
         showMaximized();
-        clock_->start();
         showClock();
     } else if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
