@@ -92,27 +92,27 @@ class DesktopTest : public QObject {
         return {client.x(), client.y() + menuBar, 490, 367};
     }
 
-    // Processor time the program uses in the measured seconds from now. The window is
-    // the measurement itself, not a wait for something.
+    // Processor time the program uses in four seconds once it has settled. Settled is
+    // a second with next to no processor time: the drawing that a new window or an
+    // expose asks for, or the web viewer's start, is work, not rest, and takes longer in
+    // a sanitizer build; a program that redraws for ever never settles. The seconds
+    // waited are the measurement itself, not a wait for something.
     static double processorTimeAtRest(MimbleRun& mimble)
     {
-        const double before = mimble.processorSeconds();
-        QTest::qWait(MeasuredMilliseconds);
-        return mimble.processorSeconds() - before;
-    }
-
-    // Waits until the program has settled (a second with next to no processor time):
-    // the web viewer's start and page load are work, not rest.
-    static bool waitUntilSettled(MimbleRun& mimble)
-    {
-        return waitFor(
+        const bool settled = waitFor(
             [&] {
                 const double before = mimble.processorSeconds();
                 QTest::qWait(1000);
                 return mimble.processorSeconds() - before < RestingLimit / 4;
             },
             60000);
+        if (!settled)
+            return -1;
+        const double before = mimble.processorSeconds();
+        QTest::qWait(MeasuredMilliseconds);
+        return mimble.processorSeconds() - before;
     }
+    static bool rests(double seconds) { return seconds >= 0 && seconds < RestingLimit; }
 
     // Starts the program and waits for its main window, active after its first activation step.
     bool startMain(MimbleRun& mimble)
@@ -157,16 +157,16 @@ private slots:
         QVERIFY(desktop.xdotool({QStringLiteral("windowunmap"), QStringLiteral("--sync"), main}));
         QVERIFY(desktop.xdotool({QStringLiteral("windowmap"), QStringLiteral("--sync"), main}));
         QVERIFY(waitUntilShown(Main));
+        QVERIFY(waitFor([&] { return screen().grab(boardArea()) == board; }));
         const double afterExpose = processorTimeAtRest(mimble);
-        QVERIFY2(afterExpose < RestingLimit, qPrintable(QString::number(afterExpose)));
-        QCOMPARE(screen().grab(boardArea()), board);
+        QVERIFY2(rests(afterExpose), qPrintable(QString::number(afterExpose)));
 
         // Another program's window is active.
         QProcess other;
         startOtherProgram(other);
         QVERIFY(waitUntilShown(Other) && activate(Other));
         const double whileOtherActive = processorTimeAtRest(mimble);
-        QVERIFY2(whileOtherActive < RestingLimit, qPrintable(QString::number(whileOtherActive)));
+        QVERIFY2(rests(whileOtherActive), qPrintable(QString::number(whileOtherActive)));
 
         // Back from it: no activation step. One would be reported before the About box
         // opens, since the program takes its events in order.
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(waitUntilActive(About));
         QCOMPARE(mimble.activations(), 1);
         const double whileAboutActive = processorTimeAtRest(mimble);
-        QVERIFY2(whileAboutActive < RestingLimit, qPrintable(QString::number(whileAboutActive)));
+        QVERIFY2(rests(whileAboutActive), qPrintable(QString::number(whileAboutActive)));
 
         // Back from the About box: the activation step runs.
         QVERIFY(key(QStringLiteral("Escape")));
@@ -187,9 +187,8 @@ private slots:
         QVERIFY(openViewer());
         QVERIFY(waitUntilActive(Viewer));
         QVERIFY(waitFor([&] { return screen().isMaximised(window(Viewer)); }));
-        QVERIFY(waitUntilSettled(mimble));
         const double whileViewerActive = processorTimeAtRest(mimble);
-        QVERIFY2(whileViewerActive < RestingLimit, qPrintable(QString::number(whileViewerActive)));
+        QVERIFY2(rests(whileViewerActive), qPrintable(QString::number(whileViewerActive)));
 
         // "&Quit" while the viewer is open: the program ends at once with status 0, the
         // viewer goes with it and stores no placement; the book is as it was.
