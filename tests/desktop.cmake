@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop tests: the real program under an X server and a window manager of their
 # own (Xvfb, metacity), driven with xdotool and watched through Xlib.
 find_package(X11 REQUIRED)

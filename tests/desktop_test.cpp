@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real desktop: its own X server with a window manager, driven
 // through the X server as a person would, for what the offscreen tests cannot see:
 // repaints after an expose, activation and focus between windows and applications,
