@@ -149,14 +149,6 @@ public:
         environment.insert(QStringLiteral("MIMBLE_REPORT_ACTIVATION"), QStringLiteral("1"));
         // The web engine refuses to run as root with its sandbox; tests may run as root.
         environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-        // Under the sanitizers: the web engine frees some objects with a mismatched size,
-        // and the leaks of the program's own code are the offscreen tests' to find; at
-        // the end of a whole desktop session the leak check would weigh the X, GL and
-        // web engine libraries instead.
-        if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
-            environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                               environment.value(QStringLiteral("ASAN_OPTIONS"))
-                                   + QStringLiteral(":new_delete_type_mismatch=0:detect_leaks=0"));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(home.path());
         process.setStandardErrorFile(path(QStringLiteral("mimble.log")));
