@@ -42,6 +42,18 @@ QByteArray record(const QByteArray& book, const QByteArray& puzzle, char mark = 
          + QByteArray(1, mark) + QByteArray(49, ' ');
 }
 
+// A record with a position (64 cells) and a move text.
+QByteArray puzzleRecord(const QByteArray& cells, const QByteArray& moves)
+{
+    QByteArray line = record("1", "1");
+    line.replace(22, 64, cells);
+    line.replace(86, moves.size(), moves);
+    return line;
+}
+
+// White: rook e1, king g1, pawns f2 g2 h2; Black: king g8, pawns f7 g7 h7. 1.Re8# mates.
+const QByteArray BackRank = "****r*c******ppp" + QByteArray(37, '*') + "PPP******C*";
+
 QByteArray bookFile(const QList<QByteArray>& records, const QByteArray& lineEnd = "\r\n")
 {
     QByteArray bytes = lineEnd;
@@ -90,6 +102,7 @@ private slots:
     void importMoveText_data();
     void importMoveText();
     void importPgnGames();
+    void importWarnsAboutSolutionsAndKeepsThem();
     void importChoosesBooks_data();
     void importChoosesBooks();
     void importRefuses_data();
@@ -157,6 +170,13 @@ void BookToolTest::check_data()
     QTest::newRow("cells that are no piece") << bookFile({oddCells})
                                              << QStringList{"2:28: position cell \"n\" is neither \"*\" nor a piece letter (and 1 more"};
     QTest::newRow("empty file") << QByteArray() << QStringList{"1:0: the file is empty"};
+    QByteArray second = puzzleRecord(BackRank, "1.Rd8#"), third = puzzleRecord(BackRank, "Too long. 1.Re8+ Kh8 2.Rd8");
+    second.replace(11, 1, "2");
+    third.replace(11, 1, "3");
+    QTest::newRow("solutions that cannot be played")
+        << bookFile({puzzleRecord(BackRank, "Back rank. 1.Re8# and no more"), second, third})
+        << QStringList{"3:87: the solution in the move text is not legal in this position: its move 1, \"Rd8#\", cannot be played",
+                       "4:87: the solution in the move text is not legal in this position: its move 2, \"Kh8\", cannot be played"};
 }
 
 void BookToolTest::check()
@@ -310,6 +330,24 @@ void BookToolTest::importPgnGames()
     QCOMPARE(lines[1].mid(86, 512).trimmed(), QByteArray("Opera mate. 16.Qb8+ Nxb8 17.Rd8#"));
     QCOMPARE(lines[2].mid(86, 512).trimmed(), QByteArray("30...Kxh1?? 31.Ke2"));
     QCOMPARE(lines[2].left(22), QByteArray("1          2          "));
+}
+
+void BookToolTest::importWarnsAboutSolutionsAndKeepsThem()
+{
+    const QString path = dir_.filePath("warned.txt");
+    const Run imported = run({"import", "--output", path, "-"},
+                             "6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1 pv Re8#;\n"
+                             "6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1 pv Rd8#;\n");
+    const QString words = "the solution in the move text is not legal in this position: its move 1, \"Rd8#\", cannot be played\n";
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.err, "<stdin>:2: " + words);
+    QCOMPARE(imported.out, QByteArray(path.toUtf8() + ": added 2 puzzles\n"));
+
+    // check reports the record with the same words, and the file still takes more puzzles.
+    QCOMPARE(run({"check", path}).err, path + ":3:87: " + words + path + ": 1 problem\n");
+    const Run appended = run({"import", "--append", path, "-"}, "4k3/8/8/8/8/8/8/4K3 w - - 0 1\n");
+    QCOMPARE(appended.status, 0);
+    QCOMPARE(appended.err, QString());
 }
 
 void BookToolTest::importChoosesBooks_data()

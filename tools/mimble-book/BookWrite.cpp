@@ -75,9 +75,11 @@ std::optional<std::string> addPuzzles(std::string_view existing, const std::vect
         record.Status = std::string_view(&puzzle.mark, 1);
         bytes += recordLine(record);
     }
-    // Whatever was added, the result must read back as a clean book.
+    // Whatever was added, the result must read back as a clean book (a solution that
+    // cannot be played is the caller's warning, not a fault of the file).
     for (const Problem& problem : checkBook(bytes))
-        errors.push_back(formatProblem("result", problem));
+        if (!problem.solution)
+            errors.push_back(formatProblem("result", problem));
     if (!errors.empty())
         return std::nullopt;
     return bytes;

@@ -2,6 +2,7 @@
 
 #include "BookLayout.h"
 #include "books/BookFile.h"
+#include "rules/Solution.h"
 
 #include <QByteArray>
 
@@ -82,6 +83,8 @@ private:
         if (record.mark() == '0')
             add(line, column + 598, "mark \"0\" is kept for places without a puzzle; use \"x\" (open), \"X\" (missed) or a blank (done)");
         checkPosition(span, record);
+        if (const auto problem = solutionProblem(record.Position.view(), record.Moves.view()))
+            problems_.push_back({line, column + 86, *problem, true});
     }
 
     // A line end among the 599 characters: a short line, or a CR or LF typed into a field.
@@ -179,6 +182,15 @@ std::string formatProblem(const std::string& fileName, const Problem& problem)
     if (problem.column > 0)
         text += std::to_string(problem.column) + ":";
     return text + " " + problem.text;
+}
+
+std::optional<std::string> solutionProblem(std::string_view position, std::string_view moves)
+{
+    const rules::SolutionReading reading = rules::readSolution(position, moves);
+    if (!reading.problem)
+        return std::nullopt;
+    return "the solution in the move text is not legal in this position: its move " + std::to_string(reading.problem->index + 1)
+         + ", \"" + reading.problem->move + "\", cannot be played";
 }
 
 }  // namespace mimble::booktool

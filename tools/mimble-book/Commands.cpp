@@ -180,7 +180,9 @@ int import(const Context& c, const Args& args)
         std::string error;
         if (!readFile(append, existing, error))
             return c.fail(error);
-        const std::vector<Problem> problems = checkBook(existing);
+        std::vector<Problem> problems = checkBook(existing);
+        // A solution that cannot be played leaves the file readable; import keeps such puzzles too.
+        std::erase_if(problems, [](const Problem& problem) { return problem.solution; });
         for (const Problem& problem : problems)
             errors.push_back(formatProblem(append, problem));
         if (!problems.empty())
@@ -192,6 +194,9 @@ int import(const Context& c, const Args& args)
             c.err << error << "\n";
         return Problems;
     }
+    for (const Puzzle& puzzle : puzzles)
+        if (const auto problem = solutionProblem(puzzle.position, puzzle.moves))
+            c.err << puzzle.where << ": " << *problem << "\n";
     const std::string& target = append.empty() ? output : append;
     if (target.empty()) {
         c.out.write(bytes->data(), std::streamsize(bytes->size()));

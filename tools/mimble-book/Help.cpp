@@ -31,7 +31,8 @@ line ends other than CR LF, a record line shorter than 599 characters, a CR or
 LF inside a record's fixed columns, a last record cut short, a book number
 outside 1 to 5, a puzzle number outside 1 to 20, puzzles of a book out of order
 or with gaps, more than 301 records (or 300 of one book), the reserved mark "0",
-and position cells that are neither "*" nor a piece letter.
+position cells that are neither "*" nor a piece letter, and a solution in the
+move text that is not legal in the record's position (with its first illegal move).
 Exit status 0 only when there is no problem.
 )"},
     {"show", R"(Usage: mimble-book show FILE
@@ -51,7 +52,8 @@ Makes a book record of every puzzle in the INPUT files ("-" reads standard input
   - PGN games with a FEN tag: the Event tag and the numbered moves of the main
     line become the move text.
 White pieces become lowercase letters, black ones uppercase; the king is "c" and
-the knight "k". Puzzles are numbered 1, 2, ... within their book.
+the knight "k". Puzzles are numbered 1, 2, ... within their book. A puzzle whose
+solution is not legal in its position is imported all the same, with a warning.
 
 Options:
   --book N       put every puzzle into book N (1 to 5)
