@@ -33,7 +33,8 @@ QImage picture(const QString& name)
 
 QPixmap button(Button which)
 {
-    static const char* const names[] = {"button-setup-song", "button-piece-dance", "button-happy-cats", "button-quit"};
+    static const char* const names[] = {"button-setup-song", "button-piece-dance", "button-happy-cats", "button-quit",
+                                         "button-play"};
     return QPixmap::fromImage(picture(QLatin1String(names[which])));
 }
 

@@ -7,10 +7,10 @@
 
 namespace mimble::Artwork {
 
-// The pictures of the four buttons of the main window.
-enum Button { SetupSong, PieceDance, MouseDance, Quit };
+// The pictures of the picture buttons of the main window.
+enum Button { SetupSong, PieceDance, MouseDance, Quit, Play };
 
-QPixmap button(Button which);   // 112 x 89, 92 x 89, 67 x 93, 47 x 66
+QPixmap button(Button which);   // 112 x 89, 92 x 89, 67 x 93, 47 x 66, 92 x 89
 QIcon programIcon();            // 24 x 24
 QImage aboutPicture();          // 635 x 434
 QIcon aboutIcon();              // 32 x 32
