@@ -42,6 +42,7 @@ public:
     // on `hidden` is not drawn meanwhile (the one that moves, or the one it covers).
     void setGlide(char piece, int from, int to, double progress, int hidden);
     void endGlide();
+    bool gliding() const { return glide_.has_value(); }
 
     int focusSquare() const { return focusSquare_; }
     void setFocusSquare(int square);

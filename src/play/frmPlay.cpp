@@ -169,8 +169,9 @@ void frmPlay::closeEvent(QCloseEvent* event)
 
 void frmPlay::showText(Line line, const QString& text)
 {
+    // Who is to move is told when it changes; a message each time it is said again.
     QLabel* label = line == Line::Side ? lblSide : static_cast<QLabel*>(lblMessage);
-    if (label->text() == text)
+    if (label->text() == text && (line == Line::Side || text.isEmpty()))
         return;
     if (line == Line::Side)
         lblSide->setText(text);
@@ -401,12 +402,13 @@ bool frmPlay::glide(char piece, int from, int to, int hidden, double seconds)
 {
     const unsigned ticket = ticket_;
     const double start = pump_.now();
+    const double end = start + seconds;
     for (;;) {
-        const double progress = std::min(1.0, (pump_.now() - start) / seconds);
-        picBoard->setGlide(piece, from, to, progress, hidden);
-        if (progress >= 1.0)
+        const double now = pump_.now();
+        picBoard->setGlide(piece, from, to, now >= end ? 1.0 : (now - start) / seconds, hidden);
+        if (now >= end)
             break;
-        pump_.waitUntil(std::min(start + seconds, pump_.now() + PlayTiming::Frame));
+        pump_.waitUntil(std::min(end, now + PlayTiming::Frame));
         if (!current(ticket))
             return false;
     }
