@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Notation.h"
 #include "rules/Solution.h"
 #include "support/RulesText.h"
@@ -162,6 +164,7 @@ private slots:
         QTest::newRow("number in the name") << Promotion << "Mate in 1. 5.e8=Q#" << "White: e7e8q";
         QTest::newRow("comment after ends the line, moves in it too")
             << Castles << "Castles. 9.O-O! and then Ra7 wins" << "White: e1g1";
+        QTest::newRow("comma after a move") << Start << "1.Nf3, the quiet move; Nc3 is fine too" << "White: g1f3";
         QTest::newRow("signs left out or added") << Castles << "1.0-0+ O-O-O?" << "White: e1g1 e8c8";
         QTest::newRow("Black numbered 5...") << afterE4 << "Reply. 5...e5 6.Nf3" << "Black: e7e5 g1f3";
         QTest::newRow("Black numbered apart") << afterE4 << "1... e5 2. Nf3" << "Black: e7e5 g1f3";

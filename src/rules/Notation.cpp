@@ -1,9 +1,10 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Notation.h"
 
 #include "rules/Squares.h"
 
 #include <cstdlib>
-#include <vector>
 
 namespace mimble::rules {
 
@@ -89,7 +90,7 @@ std::optional<SanText> parseSan(std::string_view text)
     text.remove_suffix(2);
     // What stands between the piece and the target: a file, a rank or both, then a
     // capture or a dash.
-    if (!text.empty() && (text.back() == 'x' || text.back() == ':' || text.back() == '-'))
+    if (!text.empty() && (text.back() == 'x' || text.back() == '-'))
         text.remove_suffix(1);
     if (!text.empty() && text.front() >= 'a' && text.front() <= 'h') {
         san.fromFile = text.front() - 'a';
@@ -101,7 +102,7 @@ std::optional<SanText> parseSan(std::string_view text)
     }
     if (!text.empty())
         return std::nullopt;
-    if (san.promotion && (san.kind != 'P' || (rankOf(san.to) != 7 && rankOf(san.to) != 0)))
+    if (san.promotion && rankOf(san.to) != 7 && rankOf(san.to) != 0)
         return std::nullopt;
     return san;
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Solution.h"
 
 #include "rules/Notation.h"
@@ -46,11 +48,14 @@ std::vector<WrittenMove> firstRunOfMoves(std::string_view text)
         start = end + 1;
         if (wordText.empty())
             continue;
-        const Word word = splitNumber(wordText);
+        Word word = splitNumber(wordText);
         if (word.numbered && word.rest.empty()) {
             pendingBlackNumber = word.blackNumber;  // a number on its own, as in "5. Nc6"
             continue;
         }
+        // A move that ends a sentence or a clause: "1.Kb1, the only move".
+        while (!word.rest.empty() && std::string_view(".,;:").find(word.rest.back()) != std::string_view::npos)
+            word.rest.remove_suffix(1);
         if (!looksLikeSan(word.rest)) {
             if (!run.empty())
                 break;
