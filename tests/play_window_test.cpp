@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MimbleRig.h"
 #include "support/RulesText.h"
 
@@ -155,7 +157,7 @@ private slots:
         QVERIFY(std::count(rig.board().targets().begin(), rig.board().targets().end(), square("h2")) == 0);
 
         FakeClock& clock = rig.fakes.clock;
-        const double replyStarts = clock.now() + PlayTiming::MoveGlide + PlayTiming::ReplyPause;
+        const double replyStarts = clock.now() + PlayTiming::MoveGlide + 0.5;  // half a second after the move
         bool waiting = false, replying = false;
         clock.at(replyStarts - 0.02, [&] {
             waiting = !rig.board().gliding() && rig.board().position().pieceAt(square("g7")) == 'R';
