@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtSpeaker.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTextToSpeech>
 
 namespace mimble {
@@ -40,11 +42,14 @@ QTextToSpeech* QtSpeaker::engine()
 
 void QtSpeaker::say(const QString& text)
 {
+    // Without an output the engine would only fail, after opening the audio system.
+    if (!hasAudioOutput())
+        return;
     QTextToSpeech* speech = engine();
     if (!speech)
         return;
-    // A playback error (no audio output) leaves the engine usable: the next phrase
-    // tries again, in case an output has come meanwhile.
+    // A playback error leaves the engine usable: the next phrase tries again, in case
+    // the device has come back meanwhile.
     speech->stop(QTextToSpeech::BoundaryHint::Immediate);
     if (!text.isEmpty())
         speech->say(text);
@@ -56,6 +61,8 @@ void QtSpeaker::stop()
         speech_->stop(QTextToSpeech::BoundaryHint::Immediate);
 }
 
-bool QtSpeaker::ready() const { return speech_ != nullptr; }
+bool QtSpeaker::reportedError() const { return speech_ && speech_->state() == QTextToSpeech::Error; }
+
+bool QtSpeaker::hasAudioOutput() const { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 }  // namespace mimble

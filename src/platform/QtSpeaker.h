@@ -12,9 +12,10 @@ namespace mimble {
 
 // Speaks through Qt's text-to-speech, in a friendly voice at a child's pace. The
 // engine is made at the first phrase, so a program that never speaks never loads it.
-// No engine, an engine that fails to start or no audio output: every phrase is
-// dropped quietly, and the caller never waits.
-class QtSpeaker final : public Speaker {
+// Without an audio output a phrase costs no more than that check; an engine that is
+// missing or fails to start, or that reports an error while speaking, is silent
+// without a word to the user, and the caller never waits for it.
+class QtSpeaker : public Speaker {
 public:
     // `engine` names a text-to-speech plugin; empty takes the machine's default.
     explicit QtSpeaker(const QString& engine = QString());
@@ -23,8 +24,11 @@ public:
     void say(const QString& text) override;
     void stop() override;
 
-    // Whether an engine is there to speak (false also before the first phrase).
-    bool ready() const;
+    // The engine reported an error for the last phrase (no audio device, for one).
+    bool reportedError() const;
+
+protected:
+    virtual bool hasAudioOutput() const;
 
 private:
     QTextToSpeech* engine();
