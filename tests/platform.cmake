@@ -1,1 +1,2 @@
 mimble_test(platform_test SOURCES platform_test.cpp LINKS mimble_platform)
+mimble_test(surface_test SOURCES surface_test.cpp LINKS mimble_platform)
