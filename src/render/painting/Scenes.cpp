@@ -1,6 +1,6 @@
-#include "Scenes.h"
+#include "render/painting/Scenes.h"
 
-#include "ArtFolder.h"
+#include "render/painting/ArtFolder.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +11,8 @@
 #include <cmath>
 #include <iterator>
 #include <vector>
+
+namespace mimble {
 
 namespace {
 
@@ -90,12 +92,12 @@ void drawTitle(QPainter& painter, const Title& title)
 
 }  // namespace
 
-QImage composedPicture(const ArtFolder& art, const QString& name)
+QImage composedPicture(const ArtFolder& art, const QString& name, qreal ratio)
 {
     for (const Scene& scene : Scenes) {
         if (name != QLatin1String(scene.name))
             continue;
-        QImage image(scene.size, QImage::Format_RGB32);
+        QImage image = blankPicture(scene.size, ratio, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -108,3 +110,5 @@ QImage composedPicture(const ArtFolder& art, const QString& name)
     }
     return {};
 }
+
+}  // namespace mimble
