@@ -1,0 +1,17 @@
+#include "windows/PictureBox.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace mimble {
+
+PictureBox::PictureBox(QIcon picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    picture_.paint(&painter, rect(), Qt::AlignLeft | Qt::AlignTop);
+}
+
+}  // namespace mimble
