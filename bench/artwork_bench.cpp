@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of the artwork: the sprite stores, the About picture, the button pictures
 // and the icons, each loaded as the program does it, at device pixel ratio 1, at ratios
 // rendered at build time (1.5, 2) and at a ratio painted from the SVG sources (1.75). The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board drawing and glide frame costs, each beside a plain memcpy of as many bytes as its
 // block transfers move (two full surfaces plus two sprite blocks per sprite), at device
 // pixel ratio 1 and 2 (the benchmark argument is the ratio in percent). Targets at either

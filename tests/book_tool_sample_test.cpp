@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BookWrite.h"
 #include "Checks.h"
 #include "Fen.h"
 #include "Puzzles.h"
-#include "book_tool_chess.h"
 #include "books/BookFile.h"
+#include "forced_mate.h"
+#include "rules/Notation.h"
+#include "rules/Solution.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,6 +17,7 @@
 
 using namespace mimble;
 using namespace mimble::booktool;
+using mimble::testing::forcesMate;
 
 namespace {
 
@@ -43,6 +48,7 @@ private slots:
     void firstPuzzlesLineUpWhitePiecesInFront();
     void solutions_data();
     void solutions();
+    void bookSolutionsAreLegal();
 };
 
 void BookToolSampleTest::bookIsMadeFromTheEpdSource()
@@ -58,18 +64,22 @@ void BookToolSampleTest::bookIsMadeFromTheEpdSource()
 
 void BookToolSampleTest::bookIsCleanAndFull()
 {
+    // Twenty puzzles in each of the five books: the Setup Song steps through puzzles 1 to 16.
     const QByteArray bytes = readAll(DataDir + "boards.txt");
     QVERIFY(checkBook(std::string_view(bytes.constData(), std::size_t(bytes.size()))).empty());
     const QList<QByteArray> lines = bytes.split('\n');
-    QCOMPARE(lines.size(), 52);  // header, 50 records, nothing after the last line end
+    QCOMPARE(lines.size(), 102);  // header, 100 records, nothing after the last line end
     QCOMPARE(lines.first(), QByteArray("\r"));
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= 100; ++i)
         QCOMPARE(lines[i].size(), 649);  // 648 characters and the CR
     const std::vector<BookRecord> records = sampleRecords();
-    for (int book = 1; book <= 5; ++book)
-        QCOMPARE(std::count_if(records.begin(), records.end(),
-                               [book](const BookRecord& r) { return r.bookNumber() == book; }),
-                 10);
+    for (int book = 1; book <= 5; ++book) {
+        int puzzle = 0;
+        for (const BookRecord& record : records)
+            if (record.bookNumber() == book)
+                QCOMPARE(record.puzzleNumber(), ++puzzle);  // in order, without gaps
+        QCOMPARE(puzzle, 20);
+    }
 }
 
 void BookToolSampleTest::marksShowEveryKindAndLeaveOpenPuzzles()
@@ -93,13 +103,19 @@ void BookToolSampleTest::marksShowEveryKindAndLeaveOpenPuzzles()
 
 void BookToolSampleTest::firstPuzzlesLineUpWhitePiecesInFront()
 {
-    // The first screen shows rows 1 and 2 and only the white set (lowercase letters).
+    // The board shows rows 1 and 2 and only the white set (lowercase letters): the
+    // first screen is a full line-up, and every puzzle of book 1, which the Setup Song
+    // steps through, shows some of it.
     const std::vector<BookRecord> records = sampleRecords();
-    for (int puzzle = 0; puzzle < 3; ++puzzle) {
-        const std::string_view front = records[std::size_t(puzzle)].Position.view().substr(0, 16);
-        const auto white = std::count_if(front.begin(), front.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-        QVERIFY2(white >= 10, qPrintable(QStringLiteral("puzzle %1 has %2").arg(puzzle + 1).arg(white)));
-    }
+    const auto whiteInFront = [&](std::size_t index) {
+        const std::string_view front = records[index].Position.view().substr(0, 16);
+        return std::count_if(front.begin(), front.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    };
+    for (std::size_t puzzle = 0; puzzle < 3; ++puzzle)
+        QVERIFY2(whiteInFront(puzzle) >= 10, qPrintable(QStringLiteral("puzzle %1").arg(puzzle + 1)));
+    for (std::size_t index = 0; index < records.size(); ++index)
+        if (records[index].bookNumber() == 1)
+            QVERIFY2(whiteInFront(index) >= 8, qPrintable(QStringLiteral("puzzle %1").arg(records[index].puzzleNumber())));
     const std::string_view first = records.front().Position.view().substr(0, 16);
     for (const char kind : std::string_view("cqrbkp"))
         QVERIFY(first.find(kind) != std::string_view::npos);
@@ -125,12 +141,14 @@ void BookToolSampleTest::solutions()
     const auto epd = parseFenLine(line.toStdString(), error);
     QVERIFY(epd);
     const QStringList fields = line.split(' ');
-    const auto start = chesscheck::fromFen(fields.mid(0, 6).join(' ').toStdString());
+    const auto start = rules::Position::fromFen(fields.mid(0, 6).join(' ').toStdString());
     QVERIFY(start);
 
     // A position that can arise in a game: one king a side, at most 8 pawns and 16
     // pieces a side, no pawn on the first or last rank, the side not to move not in check.
-    const std::string board(start->board.begin(), start->board.end());
+    std::string board;
+    for (int square = 0; square < 64; ++square)
+        board += start->pieceAt(square) ? start->pieceAt(square) : '.';
     QCOMPARE(std::count(board.begin(), board.end(), 'K'), 1);
     QCOMPARE(std::count(board.begin(), board.end(), 'k'), 1);
     QVERIFY(std::count(board.begin(), board.end(), 'P') <= 8 && std::count(board.begin(), board.end(), 'p') <= 8);
@@ -139,16 +157,18 @@ void BookToolSampleTest::solutions()
     for (int file = 0; file < 8; ++file)
         QVERIFY(std::string("Pp").find(board[std::size_t(file)]) == std::string::npos
                 && std::string("Pp").find(board[std::size_t(56 + file)]) == std::string::npos);
-    QVERIFY(!chesscheck::inCheck(*start, !start->whiteToMove));
+    const auto otherSide = rules::Position::fromFen((fields[0] + (fields[1] == "w" ? " b" : " w")).toStdString());
+    QVERIFY(otherSide && !otherSide->inCheck());
 
     // Every move of the solution is legal and carries the right check or mate sign.
     const EpdOperation* pv = epd->find("pv");
     QVERIFY(pv && !pv->operands.empty());
-    chesscheck::Position position = *start;
+    rules::Position position = *start;
     for (const std::string& move : pv->operands) {
-        const auto found = chesscheck::findSan(position, move);
+        const auto found = rules::fromSan(position, move);
         QVERIFY2(found, move.c_str());
-        position = chesscheck::play(position, *found);
+        QCOMPARE(rules::toSan(position, *found), move);
+        position = position.after(*found);
     }
 
     // "Mate in N": the first move forces mate in N whatever the defence, and the line
@@ -157,10 +177,29 @@ void BookToolSampleTest::solutions()
     if (mateIn.hasMatch()) {
         const int moves = mateIn.captured(1).toInt();
         QCOMPARE(int(pv->operands.size()), 2 * moves - 1);
-        QVERIFY(chesscheck::isMate(position));
-        QVERIFY(chesscheck::forcesMate(*start, moves, chesscheck::findSan(*start, pv->operands.front())));
+        QVERIFY(position.isCheckmate());
+        QVERIFY(forcesMate(*start, moves, rules::fromSan(*start, pv->operands.front())));
         if (moves > 1)
-            QVERIFY(!chesscheck::forcesMate(*start, moves - 1));
+            QVERIFY(!forcesMate(*start, moves - 1));
+    }
+}
+
+// What the program reads from the book itself: each record's move text holds its whole
+// solution, legal in its position with White to move, and the mates end in mate.
+void BookToolSampleTest::bookSolutionsAreLegal()
+{
+    const std::vector<BookRecord> records = sampleRecords();
+    QCOMPARE(records.size(), std::size_t(100));
+    for (const BookRecord& record : records) {
+        const std::string_view moves = record.Moves.view();
+        const rules::SolutionReading reading = rules::readSolution(record.Position.view(), moves);
+        QVERIFY2(reading.solution && !reading.problem, std::string(moves).c_str());
+        QCOMPARE(reading.solution->start.sideToMove(), rules::Side::White);
+        rules::Position position = reading.solution->start;
+        for (const rules::Move& move : reading.solution->moves)
+            position = position.after(move);
+        if (moves.find("Mate in") != std::string_view::npos)
+            QVERIFY2(position.isCheckmate(), std::string(moves).c_str());
     }
 }
 

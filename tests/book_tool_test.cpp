@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BookWrite.h"
 #include "Checks.h"
 #include "Commands.h"
+#include "Version.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +45,18 @@ QByteArray record(const QByteArray& book, const QByteArray& puzzle, char mark = 
     return book.leftJustified(11, ' ') + puzzle.leftJustified(11, ' ') + QByteArray(64, '*') + QByteArray(512, ' ')
          + QByteArray(1, mark) + QByteArray(49, ' ');
 }
+
+// A record with a position (64 cells) and a move text.
+QByteArray puzzleRecord(const QByteArray& cells, const QByteArray& moves)
+{
+    QByteArray line = record("1", "1");
+    line.replace(22, 64, cells);
+    line.replace(86, moves.size(), moves);
+    return line;
+}
+
+// White: rook e1, king g1, pawns f2 g2 h2; Black: king g8, pawns f7 g7 h7. 1.Re8# mates.
+const QByteArray BackRank = "****r*c******ppp" + QByteArray(37, '*') + "PPP******C*";
 
 QByteArray bookFile(const QList<QByteArray>& records, const QByteArray& lineEnd = "\r\n")
 {
@@ -90,6 +106,7 @@ private slots:
     void importMoveText_data();
     void importMoveText();
     void importPgnGames();
+    void importWarnsAboutSolutionsAndKeepsThem();
     void importChoosesBooks_data();
     void importChoosesBooks();
     void importRefuses_data();
@@ -104,7 +121,20 @@ private slots:
     void mark();
     void markFindsTheRecordAsTheProgramDoes();
     void markRefusesAMissingPuzzle();
+    void markRefusesAFileWithProblems_data();
+    void markRefusesAFileWithProblems();
+    void markTakesAFileWhoseOnlyProblemIsASolution();
+    void byteOrderMarkIsSkipped_data();
+    void byteOrderMarkIsSkipped();
+    void importConvertsToTheBookEncoding();
+    void exportImportRoundTripIsByteForByte();
+    void cutLastRecordReadsOpen();
+    void controlCharacterMarksShowEscaped();
+    void fixLineEnds_data();
+    void fixLineEnds();
     void programRunsFromTheCommandLine();
+    void fullStandardOutputFails_data();
+    void fullStandardOutputFails();
 
 private:
     QTemporaryDir dir_;
@@ -125,9 +155,13 @@ void BookToolTest::check_data()
 
     QTest::newRow("clean") << bookFile({record("1", "1"), record(" 1", "2"), record("2", "01")}) << QStringList();
     QTest::newRow("header only") << QByteArray("any header\r\n") << QStringList();
+    // A file saved with other line ends is one problem, told at its first line end.
     QTest::newRow("LF line ends") << bookFile({record("1", "1"), record("1", "2")}, "\n")
-                                  << QStringList{"1:0: the line ends with LF alone", "2:0: the line ends with LF alone",
-                                                 "3:0: the line ends with LF alone"};
+                                  << QStringList{"1:0: this line and 2 more end with LF alone"};
+    QTest::newRow("LF after a CR LF header") << QByteArray("\r\n" + record("1", "1") + "\n" + record("1", "2") + "\n")
+                                             << QStringList{"2:0: this line and 1 more end with LF alone"};
+    QTest::newRow("CR-only line ends") << bookFile({record("1", "1"), record("1", "2")}, "\r")
+                                       << QStringList{"1:1: CR alone ends a line here and 2 more times (CR-only line ends)"};
     QTest::newRow("short line") << QByteArray("\r\n" + record("1", "1").left(500) + "\r\n" + record("1", "2") + "\r\n")
                                 << QStringList{"2:0: short record line: 500 characters before CR LF"};
     QTest::newRow("CR in a field") << bookFile({crInField}) << QStringList{"2:97: CR inside the 599 fixed columns"};
@@ -157,6 +191,13 @@ void BookToolTest::check_data()
     QTest::newRow("cells that are no piece") << bookFile({oddCells})
                                              << QStringList{"2:28: position cell \"n\" is neither \"*\" nor a piece letter (and 1 more"};
     QTest::newRow("empty file") << QByteArray() << QStringList{"1:0: the file is empty"};
+    QByteArray second = puzzleRecord(BackRank, "1.Rd8#"), third = puzzleRecord(BackRank, "Too long. 1.Re8+ Kh8 2.Rd8");
+    second.replace(11, 1, "2");
+    third.replace(11, 1, "3");
+    QTest::newRow("solutions that cannot be played")
+        << bookFile({puzzleRecord(BackRank, "Back rank. 1.Re8# and no more"), second, third})
+        << QStringList{"3:87: the solution in the move text is not legal in this position: its move 1, \"Rd8#\", cannot be played",
+                       "4:87: the solution in the move text is not legal in this position: its move 2, \"Kh8\", cannot be played"};
 }
 
 void BookToolTest::check()
@@ -312,6 +353,24 @@ void BookToolTest::importPgnGames()
     QCOMPARE(lines[2].left(22), QByteArray("1          2          "));
 }
 
+void BookToolTest::importWarnsAboutSolutionsAndKeepsThem()
+{
+    const QString path = dir_.filePath("warned.txt");
+    const Run imported = run({"import", "--output", path, "-"},
+                             "6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1 pv Re8#;\n"
+                             "6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1 pv Rd8#;\n");
+    const QString words = "the solution in the move text is not legal in this position: its move 1, \"Rd8#\", cannot be played\n";
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.err, "<stdin>:2: " + words);
+    QCOMPARE(imported.out, QByteArray(path.toUtf8() + ": added 2 puzzles\n"));
+
+    // check reports the record with the same words, and the file still takes more puzzles.
+    QCOMPARE(run({"check", path}).err, path + ":3:87: " + words + path + ": 1 problem\n");
+    const Run appended = run({"import", "--append", path, "-"}, "4k3/8/8/8/8/8/8/4K3 w - - 0 1\n");
+    QCOMPARE(appended.status, 0);
+    QCOMPARE(appended.err, QString());
+}
+
 void BookToolTest::importChoosesBooks_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -388,21 +447,35 @@ void BookToolTest::badInput_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("message");
     const QByteArray empty = "8/8/8/8/8/8/8/8 w - - ";
-    QTest::newRow("long rank") << QByteArray("rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w") << "<stdin>:1: rank 7 has more than 8 squares";
-    QTest::newRow("short rank") << QByteArray("# first\nrnbqkbnr/ppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w") << "<stdin>:2: rank 7 has 7 squares, not 8";
-    QTest::newRow("seven ranks") << QByteArray("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w") << "the placement has 7 ranks, not 8";
-    QTest::newRow("no piece letter") << QByteArray("rnbqkbnx/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w") << "'x' in the placement is no piece letter";
-    QTest::newRow("side to move") << QByteArray("8/8/8/8/8/8/8/8 x") << "the side to move is \"x\", not w or b";
+    QTest::newRow("long rank") << QByteArray("rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - -") << "<stdin>:1: rank 7 has more than 8 squares";
+    QTest::newRow("short rank") << QByteArray("# first\nrnbqkbnr/ppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - -") << "<stdin>:2: rank 7 has 7 squares, not 8";
+    QTest::newRow("seven ranks") << QByteArray("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w - -") << "the placement has 7 ranks, not 8";
+    QTest::newRow("no piece letter") << QByteArray("rnbqkbnx/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - -") << "'x' in the placement is no piece letter";
+    QTest::newRow("side to move") << QByteArray("8/8/8/8/8/8/8/8 x - -") << "the side to move is \"x\", not w or b";
+    QTest::newRow("too few fields") << QByteArray("hello world") << "<stdin>:1: too few fields: 2 fields where a FEN or EPD line starts with 4";
+    QTest::newRow("EPD without castling and en passant") << QByteArray("8/8/8/8/8/8/8/8 w id \"x\";") << "too few fields: 3 fields";
+    QTest::newRow("castling") << QByteArray("8/8/8/8/8/8/8/8 w KQx -") << "the castling field is \"KQx\"";
     QTest::newRow("open quote") << empty + "id \"open" << "a quoted string has no closing quote";
     QTest::newRow("no placement") << QByteArray("\"Mate in 2\" 8/8/8/8/8/8/8/8") << "does not start with a FEN placement";
     QTest::newRow("reserved mark") << empty + "mark \"0\";" << "mark \"0\" is not done, open, missed";
     QTest::newRow("book beyond the grid") << empty + "book 9;" << "book 9 is not one of 1 to 5";
     QTest::newRow("long move text") << empty + "moves \"" + QByteArray(513, 'a') + "\";" << "the move text has 513 characters; a book record holds 512";
-    QTest::newRow("character beyond one byte") << empty + "id \"K\xe2\x99\x94\";" << "a character the book file cannot hold";
+    // Characters the book file cannot hold are named where they stand in the input.
+    QTest::newRow("character beyond one byte") << "# figurines\n" + empty + "id \"K\xe2\x99\x94\";"
+                                               << "<stdin>:2:28: \"\u2654\" (U+2654) is a character the book file cannot hold";
+    QTest::newRow("character beyond one byte in a mark") << empty + "mark \"\xe2\x99\x94\";" << "<stdin>:1:29: \"\u2654\"";
+    QTest::newRow("character beyond one byte in a PGN title")
+        << QByteArray("[Event \"Mate \xe2\x99\x94\"]\n[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n1. e4 *\n") << "<stdin>:1:14: \"\u2654\"";
     QTest::newRow("PGN without FEN") << QByteArray("[Event \"x\"]\n\n1. e4 e5 *\n") << "<stdin>:1: the game has no FEN tag";
-    QTest::newRow("PGN open comment") << QByteArray("[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n1. e4 {oops\n") << "a comment { ... } is not closed";
-    QTest::newRow("PGN bad FEN") << QByteArray("[FEN \"8/8/8 w - - 0 1\"]\n1. e4 *\n") << "<stdin>:1: FEN tag: the placement has 3 ranks";
-    QTest::newRow("nothing") << QByteArray("# only a comment\n\n") << "no puzzle found in the input";
+    QTest::newRow("PGN open comment") << QByteArray("[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n1. e4 {oops\n") << "<stdin>:2: this comment { ... } is not closed";
+    QTest::newRow("PGN bad FEN") << QByteArray("[Event \"x\"]\n[FEN \"8/8/8 w - - 0 1\"]\n1. e4 *\n") << "<stdin>:2: FEN tag: the placement has 3 ranks";
+    QTest::newRow("nothing") << QByteArray("# only a comment\n\n") << "<stdin>: no puzzle found in the input";
+    // Text that is no text, or whose lines end with CR alone, is named as such and never echoed.
+    QTest::newRow("CR-only line ends") << empty + "\r" + empty + "\r" << "<stdin>:1:23: this line ends with CR alone";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "<stdin>:1:1: byte 0x89 is no UTF-8 text";
+    QTest::newRow("NUL byte") << empty + "\n" + QByteArray("\x01\0\x02", 3) << "<stdin>:2:2: a NUL byte: this is binary data";
+    QTest::newRow("control characters in a mark") << empty + "mark \"\a\t\";" << "mark \"\\x07\\t\" is not done, open, missed";
+    QTest::newRow("control character as the side to move") << QByteArray("8/8/8/8/8/8/8/8 \x1b - -") << "the side to move is \"\\x1B\"";
 }
 
 void BookToolTest::badInput()
@@ -413,6 +486,8 @@ void BookToolTest::badInput()
     const Run imported = run({"import", "--output", path, "-"}, input);
     QCOMPARE(imported.status, 1);
     QVERIFY2(imported.err.contains(message), qPrintable(imported.err));
+    for (const QChar c : imported.err)
+        QVERIFY2(c == '\n' || (c >= ' ' && c != QChar(0x7f) && c != QChar::ReplacementCharacter), qPrintable(imported.err));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -430,6 +505,10 @@ void BookToolTest::usage_data()
     QTest::newRow("book beyond the grid") << QStringList{"import", "--book", "9", good} << "--book needs a book number from 1 to 5";
     QTest::newRow("output and append") << QStringList{"import", "--output", "a", "--append", "b", good} << "give --output or --append, not both";
     QTest::newRow("unknown option") << QStringList{"import", "--colour", good} << "unknown option --colour";
+    QTest::newRow("an option where a file belongs") << QStringList{"import", "--output", "--book", "2", good}
+                                                    << "--output needs a FILE, not the option --book";
+    QTest::newRow("an option where a number belongs") << QStringList{"import", "--book", "--output", "x", good}
+                                                      << "--book needs a book number from 1 to 5, not the option --output";
     QTest::newRow("mark word") << QStringList{"mark", good, "1", "1", "solved"} << "the mark must be done, open or missed";
     QTest::newRow("mark book") << QStringList{"mark", good, "6", "1", "done"} << "BOOK must be a number from 1 to 5";
     QTest::newRow("mark puzzle") << QStringList{"mark", good, "1", "one", "done"} << "PUZZLE must be a number from 1";
@@ -455,6 +534,9 @@ void BookToolTest::help_data()
     QTest::newRow("import") << QStringList{"help", "import"} << "Usage: mimble-book import [--book N]";
     QTest::newRow("export") << QStringList{"export", "x", "--help"} << "Usage: mimble-book export FILE";
     QTest::newRow("mark") << QStringList{"mark", "--help"} << "Usage: mimble-book mark FILE BOOK PUZZLE";
+    QTest::newRow("fix-line-ends") << QStringList{"fix-line-ends", "--help"} << "Usage: mimble-book fix-line-ends FILE";
+    QTest::newRow("version") << QStringList{"--version"}
+                             << QStringLiteral("mimble-book %1.%2.%3\n").arg(mimble::VersionMajor).arg(mimble::VersionMinor).arg(mimble::VersionRevision);
 }
 
 void BookToolTest::help()
@@ -499,15 +581,15 @@ void BookToolTest::mark()
 void BookToolTest::markFindsTheRecordAsTheProgramDoes()
 {
     // Puzzle 1 of book 1 is the first record of book 1 in the file, whatever its number
-    // says; the text after column 648 and the header stay as they were.
-    const QString path = dir_.filePath("order.txt");
+    // says; the text after column 648 and the header stay as they were. (The command
+    // refuses such a file; the writer itself still finds the record the program sets up.)
     const QByteArray before = "old header\r\n" + record("1", "2") + "  a note\r\n" + record("2", "1") + "\r\n"
                             + record("1", "1") + "\r\n";
-    writeAll(path, before);
-    QCOMPARE(run({"mark", path, "1", "1", "missed"}).status, 0);
+    std::string bytes = before.toStdString(), error;
+    QVERIFY(setMark(bytes, 1, 1, 'X', error));
     QByteArray expected = before;
     expected[12 + 598] = 'X';
-    QCOMPARE(readAll(path), expected);
+    QCOMPARE(QByteArray::fromStdString(bytes), expected);
 }
 
 void BookToolTest::markRefusesAMissingPuzzle()
@@ -529,7 +611,7 @@ void BookToolTest::programRunsFromTheCommandLine()
     tool.start(QStringLiteral(MIMBLE_RUNTIME_DIR "/mimble-book"), {"check", lf});
     QVERIFY(tool.waitForFinished());
     QCOMPARE(tool.exitCode(), 1);
-    QVERIFY(tool.readAllStandardError().contains(":1: the line ends with LF alone"));
+    QVERIFY(tool.readAllStandardError().contains(":1: this line and 1 more end with LF alone"));
 
     tool.start(QStringLiteral(MIMBLE_RUNTIME_DIR "/mimble-book"), {"show", Fixtures + "good.txt"});
     QVERIFY(tool.waitForFinished());
@@ -539,6 +621,191 @@ void BookToolTest::programRunsFromTheCommandLine()
     tool.start(QStringLiteral(MIMBLE_RUNTIME_DIR "/mimble-book"), {});
     QVERIFY(tool.waitForFinished());
     QCOMPARE(tool.exitCode(), 2);
+}
+
+void BookToolTest::markRefusesAFileWithProblems_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("firstProblem");
+    // A 598-character line: the mark would land on its CR.
+    QTest::newRow("short record line") << QByteArray("\r\n" + record("1", "1").left(598) + "\r\n")
+                                       << ":2: short record line: 598 characters";
+    QTest::newRow("LF line ends") << bookFile({record("1", "1")}, "\n") << ":1: this line and 1 more end with LF alone";
+    QTest::newRow("puzzles out of order") << bookFile({record("1", "2"), record("1", "1")}) << ":2:12: book 1, puzzle 2 follows puzzle 0";
+    QTest::newRow("last record cut short") << QByteArray("\r\n" + record("1", "1").left(300)) << ":2: the last record is cut short";
+}
+
+void BookToolTest::markRefusesAFileWithProblems()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, firstProblem);
+    const QString path = dir_.filePath("problems.txt");
+    writeAll(path, bytes);
+    const Run marked = run({"mark", path, "1", "1", "done"});
+    QCOMPARE(marked.status, 1);
+    QVERIFY2(marked.err.startsWith(path + firstProblem), qPrintable(marked.err));
+    QVERIFY2(marked.err.contains("nothing was changed"), qPrintable(marked.err));
+    QVERIFY(marked.out.isEmpty());
+    QCOMPARE(readAll(path), bytes);
+}
+
+// An unplayable solution leaves the file readable, so the mark still goes where the
+// program reads it (as import --append still adds to such a file).
+void BookToolTest::markTakesAFileWhoseOnlyProblemIsASolution()
+{
+    QByteArray unplayable = record("1", "1");
+    unplayable.replace(86, 5, "1.Qh5");
+    const QString path = dir_.filePath("solution.txt");
+    writeAll(path, bookFile({unplayable}));
+    QVERIFY(run({"check", path}).err.contains("cannot be played"));
+    QCOMPARE(run({"mark", path, "1", "1", "done"}).status, 0);
+    unplayable[598] = ' ';
+    QCOMPARE(readAll(path), bookFile({unplayable}));
+}
+
+void BookToolTest::byteOrderMarkIsSkipped_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("EPD") << readAll(Fixtures + "puzzles.epd");
+    QTest::newRow("FEN") << QByteArray("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\r\n");
+    QTest::newRow("PGN") << readAll(Fixtures + "games.pgn");
+}
+
+void BookToolTest::byteOrderMarkIsSkipped()
+{
+    QFETCH(QByteArray, text);
+    const Run plain = run({"import", "-"}, text);
+    QCOMPARE(plain.status, 0);
+    const Run marked = run({"import", "-"}, "\xef\xbb\xbf" + text);
+    QCOMPARE(marked.err, QString());
+    QCOMPARE(marked.status, 0);
+    QCOMPARE(marked.out, plain.out);
+}
+
+void BookToolTest::importConvertsToTheBookEncoding()
+{
+    const Run imported = run({"import", "-"}, "8/8/8/8/8/8/8/8 w - - id \"Caf\xc3\xa9 \xe2\x80\x93 \xe2\x80\x9c\xe2\x82\xac\xe2\x80\x9d\"; "
+                                              "mark \"\xc3\xa9\";");
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.out.mid(2 + 86, 512).trimmed(), QByteArray("Caf\xe9 \x96 \x93\x80\x94."));
+    QCOMPARE(imported.out.at(2 + 598), '\xe9');
+}
+
+void BookToolTest::exportImportRoundTripIsByteForByte()
+{
+    // Every byte from the blank up, quotes and backslashes among them, and marks beyond ASCII.
+    QByteArray everyByte;
+    for (int byte = 0x20; byte <= 0xff; ++byte)
+        everyByte += char(byte);
+    QByteArray first = record("1", "1", '\xe9'), second = record("1", "2", '\x81'), third = record("2", "1", ' ');
+    first.replace(86, everyByte.size(), everyByte);
+    second.replace(86, 3, "\t\x80\"");
+    const QByteArray book = bookFile({first, second, third});
+    const QString path = dir_.filePath("every-byte.txt");
+    writeAll(path, book);
+    QCOMPARE(run({"check", path}).status, 0);
+
+    const Run exported = run({"export", path});
+    QCOMPARE(exported.status, 0);
+    const QString text = QString::fromUtf8(exported.out);
+    QCOMPARE(text.toUtf8(), exported.out);  // valid UTF-8
+    QVERIFY(text.contains(QStringLiteral("mark \"\u00e9\"; moves \" !\\\"#")));
+    QVERIFY(text.contains(QStringLiteral("\u20ac\u0081\u201a")));  // 0x80 0x81 0x82
+    const Run imported = run({"import", "-"}, exported.out);
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, book);
+}
+
+void BookToolTest::cutLastRecordReadsOpen()
+{
+    // The file ends before the mark column of the last record: the program reads it as
+    // open, and so does the tool; check still reports the cut.
+    const QString path = dir_.filePath("cut.txt");
+    writeAll(path, bookFile({record("1", "1", ' ')}) + record("1", "2", ' ').left(500));
+    QVERIFY(run({"show", path}).out.contains("\n 1   x 0 0"));
+    QVERIFY(run({"export", path}).out.contains("puzzle 2; mark \"x\";"));
+    QVERIFY(run({"check", path}).err.contains(":3: the last record is cut short: 500 of its 599"));
+}
+
+void BookToolTest::controlCharacterMarksShowEscaped()
+{
+    const QString path = dir_.filePath("control.txt");
+    writeAll(path, bookFile({record("1", "1", '\t'), record("1", "2", '\x07'), record("1", "3", '\x80')}));
+    QVERIFY(run({"show", path}).out.startsWith("On 1 2 3 4 5 6 7 8 9 10\n 1 \\t \\x07 \u20ac 0 0"));
+}
+
+void BookToolTest::fixLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QByteArray clean = bookFile({record("1", "1"), record("1", "2", 'X'), record("2", "1", ' ')});
+    QByteArray lf = clean, cr = clean;
+    lf.replace("\r\n", "\n");
+    cr.replace("\r\n", "\r");
+    QTest::newRow("LF") << lf << 0 << "every line now ends with CR LF; 3 records";
+    QTest::newRow("CR alone") << cr << 0 << "every line now ends with CR LF; 3 records";
+    QTest::newRow("CR LF header, LF records") << "\r\n" + lf.mid(1) << 0 << "now ends with CR LF";
+    QTest::newRow("no line end at the end, blank lines before it") << lf + "\n  \n" << 0 << "now ends with CR LF";
+    QTest::newRow("no line end at the end") << clean.chopped(2) << 0 << "now ends with CR LF";
+    QTest::newRow("already CR LF") << clean << 0 << "every line already ends with CR LF; nothing to change";
+    // The program would read on across a line that lacks columns: nothing is changed.
+    QTest::newRow("short record line") << QByteArray("\n" + record("1", "1") + "\n" + record("1", "2").left(500) + "\n")
+                                       << 1 << "line 3 has 500 characters, and a record needs 599";
+    QTest::newRow("blank line between records") << QByteArray("\n" + record("1", "1") + "\n\n" + record("1", "2") + "\n")
+                                                 << 1 << "line 3 has 0 characters";
+}
+
+void BookToolTest::fixLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const QString path = dir_.filePath("line-ends.txt");
+    writeAll(path, bytes);
+    const Run fixed = run({"fix-line-ends", path});
+    QCOMPARE(fixed.status, status);
+    QVERIFY2((status == 0 ? QString::fromUtf8(fixed.out) : fixed.err).contains(message), qPrintable(fixed.err));
+    if (status != 0 || message.contains("nothing to change")) {
+        QCOMPARE(readAll(path), bytes);
+        return;
+    }
+    // Every record and mark kept, in a file the program reads as it is meant.
+    QCOMPARE(readAll(path), bookFile({record("1", "1"), record("1", "2", 'X'), record("2", "1", ' ')}));
+}
+
+// Standard output on the always-full device: each command that writes there says so
+// and exits 1 instead of reporting a success.
+void BookToolTest::fullStandardOutputFails_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QString good = Fixtures + "good.txt";
+    QTest::newRow("check") << QStringList{"check", good};
+    QTest::newRow("show") << QStringList{"show", good};
+    QTest::newRow("export") << QStringList{"export", good};
+    QTest::newRow("import") << QStringList{"import", Fixtures + "puzzles.epd"};
+    QTest::newRow("import --output") << QStringList{"import", "--output", dir_.filePath("full-import.txt"), Fixtures + "puzzles.epd"};
+    QTest::newRow("mark") << QStringList{"mark", dir_.filePath("full-mark.txt"), "1", "1", "done"};
+    QTest::newRow("fix-line-ends") << QStringList{"fix-line-ends", dir_.filePath("full-lf.txt")};
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("version") << QStringList{"--version"};
+}
+
+void BookToolTest::fullStandardOutputFails()
+{
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("this machine has no always-full device");
+    QFETCH(QStringList, args);
+    writeAll(dir_.filePath("full-mark.txt"), readAll(Fixtures + "good.txt"));
+    writeAll(dir_.filePath("full-lf.txt"), bookFile({record("1", "1")}, "\n"));
+    QProcess tool;
+    tool.setStandardOutputFile(QStringLiteral("/dev/full"));
+    tool.start(QStringLiteral(MIMBLE_RUNTIME_DIR "/mimble-book"), args);
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 1);
+    const QByteArray err = tool.readAllStandardError();
+    QVERIFY2(err.endsWith("mimble-book: cannot write to standard output: No space left on device\n"), err.constData());
 }
 
 QTEST_GUILESS_MAIN(BookToolTest)

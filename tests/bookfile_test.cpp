@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/BookFixture.h"
 #include "support/TestPlatform.h"
 
 #include "books/BookFile.h"
+#include "books/BookTables.h"
+#include "books/BookText.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -78,20 +82,27 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("records");
         QTest::addColumn<bool>("lastCut");
+        QTest::addColumn<bool>("lineEndsHide");  // the start-up names the file
         const QByteArray two = bookFile({{1, 1}, {1, 2}});
-        QTest::newRow("empty file") << QByteArray() << 0 << false;
-        QTest::newRow("header only") << QByteArray("header\r\n") << 0 << false;
-        QTest::newRow("header without line end") << QByteArray("header") << 0 << false;
-        QTest::newRow("extra empty line") << two + "\r\n" << 2 << false;
-        QTest::newRow("truncated last record") << two.left(two.size() - 400) << 2 << true;
-        QTest::newRow("no final line end") << two.left(two.size() - 2) << 2 << false;
-        QTest::newRow("numbers outside the tables") << bookFile({{9, 99}, {-4, 0}, {99999999, 1}}) << 3 << false;
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff\r\x1a\n\x80garbage\x00\r\n\xfe\xfe", 18) + QByteArray(5000, '\xaa') << 1 << false;
+        const QByteArray lf = QByteArray(two).replace("\r\n", "\n");
+        QTest::newRow("empty file") << QByteArray() << 0 << false << false;
+        QTest::newRow("header only") << QByteArray("header\r\n") << 0 << false << false;
+        QTest::newRow("header without line end") << QByteArray("header") << 0 << false << false;
+        QTest::newRow("header only, with LF") << QByteArray("header\n\n  \n") << 0 << false << false;
+        QTest::newRow("extra empty line") << two + "\r\n" << 2 << false << false;
+        QTest::newRow("truncated last record") << two.left(two.size() - 400) << 2 << true << false;
+        QTest::newRow("no final line end") << two.left(two.size() - 2) << 2 << false << false;
+        QTest::newRow("numbers outside the tables") << bookFile({{9, 99}, {-4, 0}, {99999999, 1}}) << 3 << false << false;
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\r\x1a\n\x80garbage\x00\r\n\xfe\xfe", 18) + QByteArray(5000, '\xaa') << 1 << false << false;
         QByteArray crInside = recordLine({1, 1});
         crInside[100] = '\r';
         crInside[101] = '\n';
-        QTest::newRow("line end inside the fixed columns") << "\r\n" + crInside + recordLine({1, 2}) << 2 << false;
-        QTest::newRow("LF line ends") << QByteArray(two).replace("\r\n", "\n") << 0 << false;
+        QTest::newRow("line end inside the fixed columns") << "\r\n" + crInside + recordLine({1, 2}) << 2 << false << false;
+        QTest::newRow("LF line ends") << lf << 0 << false << true;
+        QTest::newRow("LF line ends, no header") << lf.mid(lf.indexOf('\n') + 1) << 0 << false << true;
+        QTest::newRow("CR LF header, LF records") << "\r\n" + lf.mid(lf.indexOf('\n') + 1) << 1 << false << true;
+        QTest::newRow("CR LF header, one record ending in LF") << "\r\n" + recordLine({1, 1}).replace("\r\n", "\n") << 1 << false << false;
+        QTest::newRow("CR-only line ends") << QByteArray(two).replace("\r\n", "\r") << 2 << false << false;
     }
     void badInput()
     {
@@ -99,6 +110,22 @@ private slots:
         const BookFileContents contents = parseBookFile(bytes, 301);
         QTEST(int(contents.records.size()), "records");
         QTEST(contents.lastRecordCut, "lastCut");
+        QTEST(contents.lineEndsHideRecords, "lineEndsHide");
+    }
+
+    void linesHiddenAfterAMarkAreNoticed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("skipped");
+        const QByteArray lfRecord = QByteArray(recordLine({1, 2})).replace("\r\n", "\n");
+        QTest::newRow("CR LF throughout") << QByteArray("\r\n" + recordLine({1, 1}) + recordLine({1, 2})) << false;
+        QTest::newRow("blank lines after a record") << QByteArray("\r\n" + recordLine({1, 1}).chopped(2) + "\n \n\r\n") << false;
+        QTest::newRow("LF records after CR LF ones") << QByteArray("\r\n" + recordLine({1, 1}) + lfRecord + lfRecord) << true;
+    }
+    void linesHiddenAfterAMarkAreNoticed()
+    {
+        QFETCH(QByteArray, bytes);
+        QTEST(parseBookFile(bytes, 301).linesSkipped, "skipped");
     }
 
     void lineEndInsideColumnsIsData()
@@ -110,14 +137,43 @@ private slots:
         QCOMPARE(contents.records[0].mark(), 'X');
     }
 
-    void cutRecordIsPaddedWithBlanks()
+    // The file never gave the cut record a mark, so it is not done: it reads as open.
+    void cutRecordIsPaddedWithBlanksAndOpen_data()
     {
-        const QByteArray bytes = "\r\n" + recordLine({2, 3, 'X'}).left(40);
+        QTest::addColumn<int>("length");
+        QTest::newRow("in the numbers") << 15;
+        QTest::newRow("one short of the mark") << 598;
+    }
+    void cutRecordIsPaddedWithBlanksAndOpen()
+    {
+        QFETCH(int, length);
+        const QByteArray bytes = "\r\n" + recordLine({2, 3, ' ', QByteArray(64, '*'), ""}).left(length);
         const BookFileContents contents = parseBookFile(bytes, 301);
         QCOMPARE(contents.records.size(), size_t(1));
         QCOMPARE(contents.records[0].bookNumber(), 2);
         QCOMPARE(field(contents.records[0].Moves.view()), QByteArray(512, ' '));
+        QCOMPARE(contents.records[0].mark(), OpenMark);
         QCOMPARE(resetBookBytes(contents.records).size(), 2 + 650);
+    }
+
+    // One character for every byte and back: what export writes, import reads again.
+    void bookTextHasOneCharacterPerByte()
+    {
+        for (int byte = 0; byte < 256; ++byte) {
+            const QChar c = decodeBookChar(char(byte));
+            QCOMPARE(bookByte(c.unicode()), std::optional<char>(char(byte)));
+        }
+        QCOMPARE(decodeBookText("Caf\xe9 \x80 \x93x\x94 \x96 \x81"), QStringLiteral("Caf\u00e9 \u20ac \u201cx\u201d \u2013 \u0081"));
+        for (const char32_t beyond : {char32_t(0x80), char32_t(0x100), char32_t(0x2654), char32_t(0x1F600)})
+            QCOMPARE(bookByte(beyond), std::optional<char>());
+    }
+
+    void gridShowsMarksInTheBookEncoding()
+    {
+        BookTables tables;
+        tables.StatusGrid(1, 2) = "\x80";
+        tables.StatusGrid(2, 2) = "\xe9";
+        QVERIFY(tables.gridRowText(2).startsWith(QStringLiteral(" 2\t\u20ac\t\u00e9\t")));
     }
 
     void moreRecordsThanTheTablesAreCounted()

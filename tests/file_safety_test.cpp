@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program reads and writes, when the machine works against it: a reset
 // that fails inside the real writer, book files that are no ordinary file, settings that
 // cannot be stored or hold numbers no single can keep.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MimbleRig.h"
 
 #include "app/BoardView.h"
@@ -124,6 +126,44 @@ private slots:
         QCOMPARE(rig.fakes.messages.captions.first(), QStringLiteral("Darara r Uvire"));
         QVERIFY(!QFileInfo::exists(rig.bookPath()));
         QCOMPARE(rig.window->board, MimbleRig::decoded(QByteArray(64, ' ')));
+    }
+
+    // A book saved with LF line ends yields no record: the start-up names the file and
+    // folder once and points at the book tool; a header line alone is an empty book.
+    void bookWithOtherLineEndsAtStartUp_data()
+    {
+        QTest::addColumn<QByteArray>("book");
+        QTest::addColumn<bool>("named");
+        const QByteArray crLf = bookFile({{1, 1, 'x', LineUp}, {1, 2, 'x', Second}});
+        const QByteArray lf = QByteArray(crLf).replace("\r\n", "\n");
+        QTest::newRow("LF line ends") << lf << true;
+        QTest::newRow("CR LF header, LF records") << "\r\n" + lf.mid(lf.indexOf('\n') + 1) << true;
+        QTest::newRow("header line with LF only") << QByteArray("Mimble book\n") << false;
+        QTest::newRow("header line without line end") << QByteArray("Mimble book") << false;
+    }
+    void bookWithOtherLineEndsAtStartUp()
+    {
+        QFETCH(QByteArray, book);
+        QFETCH(bool, named);
+        MimbleRig rig(book);
+        rig.start();
+        if (named) {
+            QCOMPARE(rig.fakes.messages.texts.size(), 1);
+            const QString text = rig.fakes.messages.texts.first();
+            QVERIFY2(text.contains(QStringLiteral("\"boards.txt\"")) && text.contains(QDir::currentPath())
+                         && text.contains(QStringLiteral("could not be read as a book"))
+                         && text.contains(QStringLiteral("mimble-book check boards.txt")),
+                     qPrintable(text));
+            QCOMPARE(rig.fakes.messages.captions.first(), QStringLiteral("Darara r Uvire"));
+        } else {
+            QVERIFY(rig.fakes.messages.texts.isEmpty());
+        }
+        for (int row = 1; row <= 5; ++row)
+            rig.pressRow(row);
+        const auto told = std::count_if(rig.fakes.messages.texts.begin(), rig.fakes.messages.texts.end(),
+                                        [](const QString& text) { return text.contains(QStringLiteral("mimble-book")); });
+        QCOMPARE(told, named ? 1 : 0);  // once, at start-up
+        QCOMPARE(rig.bookBytes(), book);
     }
 
     void settings_data()

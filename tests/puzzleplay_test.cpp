@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MimbleRig.h"
 
 #include "positions/SpeechBox.h"
@@ -33,7 +35,7 @@ QByteArray allDone(int count = 5)
 {
     QByteArray bytes = "\r\n";
     for (int p = 1; p <= count; ++p)
-        bytes += recordLine({1, p, ' ', position('r', p)});
+        bytes += recordLine({1, p, ' ', position('r', 1 + (p - 1) % 8)});
     return bytes;
 }
 
@@ -278,6 +280,22 @@ private slots:
         QCOMPARE(rig.bookBytes(), book);
     }
 
+    // Records after a switch to LF line ends are invisible to the reader; a reset would
+    // write back only the records it saw and lose the rest.
+    void lineEndsSwitchingPartWayAreNeverReset()
+    {
+        ScriptedWriter writer;
+        const QByteArray book = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}})
+            + QByteArray(recordLine({1, 5, ' '})).replace("\r\n", "\n") + QByteArray(recordLine({2, 1, 'x'})).replace("\r\n", "\n");
+        MimbleRig rig(book, 0.05f, &writer);
+        rig.start();
+        rig.pressRow(1);
+        QCOMPARE(writer.calls, 0);
+        QCOMPARE(rig.fakes.messages.texts.size(), 1);
+        QVERIFY(rig.fakes.messages.texts.first().contains(QStringLiteral("could not be read")));
+        QCOMPARE(rig.bookBytes(), book);
+    }
+
     void moreRecordsThanTheTablesAreNeverReset()
     {
         ScriptedWriter writer;
@@ -293,19 +311,34 @@ private slots:
         QCOMPARE(rig.bookBytes(), book);
     }
 
-    void cutLastRecordIsWrittenBackPadded()
+    // The file ends before the last record's mark: the file never marked it done.
+    void cutLastRecordReadsOpen()
     {
         QByteArray book = allDone();
         book.chop(300);
         MimbleRig rig(book);
         rig.start();
         rig.pressRow(1);
+        QCOMPARE(rig.books().CurrentPuzzle, 5);
+        QCOMPARE(rig.gridRow(1), QStringList({" 1", " ", " ", " ", " ", "x", "0", "0", "0", "0", "0"}));
+        QVERIFY(rig.fakes.messages.texts.isEmpty());
+        QCOMPARE(rig.bookBytes(), book);
+    }
+
+    // Puzzle 11 has no place in the grid, so the reset still comes and writes it whole.
+    void cutLastRecordIsWrittenBackPadded()
+    {
+        QByteArray book = allDone(11);
+        book.chop(300);
+        MimbleRig rig(book);
+        rig.start();
+        rig.pressRow(1);
         const QList<QByteArray> lines = rig.bookBytes().split('\n');
-        QCOMPARE(lines.size(), 7);
-        QCOMPARE(lines[5].size(), 649);
-        const QByteArray cut = book.mid(2 + 4 * 650);
-        QCOMPARE(lines[5].left(cut.size()), cut);
-        QCOMPARE(lines[5].mid(cut.size(), 598 - cut.size()), QByteArray(598 - cut.size(), ' '));
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines[11].size(), 649);
+        const QByteArray cut = book.mid(2 + 10 * 650);
+        QCOMPARE(lines[11].left(cut.size()), cut);
+        QCOMPARE(lines[11].mid(cut.size(), 598 - cut.size()), QByteArray(598 - cut.size(), ' '));
     }
 
     void numbersOutsideTheTableStayOutOfTheGrid()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmMimble.h"
 
 #include "app/BoardView.h"
@@ -163,7 +165,7 @@ void frmMimble::buildControls()
 void frmMimble::start()
 {
     loadStep();
-    const QString bookError = play_->lastBookError();
+    const QString bookMessage = play_->startUpBookMessage();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
@@ -172,8 +174,8 @@ void frmMimble::start()
     }
     show();
     activateWindow();  // asks for the activation step even where no window manager gives focus
-    if (!bookError.isEmpty())
-        platform_.messages.show(play_->unreadableBookText(bookError));
+    if (!bookMessage.isEmpty())
+        platform_.messages.show(bookMessage);
 }
 
 void frmMimble::loadStep()

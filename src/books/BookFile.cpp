@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "books/BookFile.h"
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <string_view>
 
 namespace mimble {
@@ -31,6 +34,14 @@ std::size_t skipRestOfLine(std::string_view bytes, std::size_t at)
     return next;
 }
 
+// True when the text between a record's mark and its CR holds another line with
+// something in it: records after a switch to LF line ends hide there.
+bool holdsAnotherLine(std::string_view skipped)
+{
+    const std::size_t lf = skipped.find('\n');
+    return lf != std::string_view::npos && !onlyLineEndsLeft(skipped.substr(lf));
+}
+
 std::string_view take(std::string_view bytes, std::size_t& at, std::size_t count)
 {
     const std::size_t n = at < bytes.size() ? std::min(count, bytes.size() - at) : 0;
@@ -55,15 +66,38 @@ BookFileContents parseBookFile(const QByteArray& data, int limit)
         record.Position = take(bytes, at, 64);
         record.Moves = take(bytes, at, 512);
         record.Status = take(bytes, at, 1);
-        if (at > bytes.size())
+        if (at > bytes.size()) {
             contents.lastRecordCut = true;
-        else
-            at = skipRestOfLine(bytes, at);
+            record.Status = std::string_view(&OpenMark, 1);
+        } else {
+            const std::size_t next = skipRestOfLine(bytes, at);
+            contents.linesSkipped = contents.linesSkipped || holdsAnotherLine(bytes.substr(at, next - at));
+            at = next;
+        }
         if (contents.totalRecords < limit)
             contents.records.push_back(record);
         ++contents.totalRecords;
     }
+    contents.lineEndsHideRecords = lineEndsHideRecords(bytes, contents.totalRecords);
     return contents;
+}
+
+bool lineEndsHideRecords(std::string_view bytes, int recordsRead)
+{
+    const std::size_t firstEnd = bytes.find_first_of("\r\n");
+    if (firstEnd == std::string_view::npos)
+        return false;
+    const std::string_view rest = bytes.substr(firstEnd + (bytes.substr(firstEnd, 2) == "\r\n" ? 2 : 1));
+    if (rest.find('\r') != std::string_view::npos)
+        return false;
+    int lines = 0;
+    for (std::size_t start = 0; start < rest.size();) {
+        const std::size_t end = std::min(rest.find('\n', start), rest.size());
+        if (!onlyLineEndsLeft(rest.substr(start, end - start)))
+            ++lines;
+        start = end + 1;
+    }
+    return lines > recordsRead;
 }
 
 BookFileContents readBookFile(const QString& path, int limit)

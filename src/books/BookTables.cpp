@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "books/BookTables.h"
 
 #include "books/BookFile.h"
+#include "books/BookText.h"
 #include "platform/LenientNumber.h"
 
 #include <limits>
@@ -21,12 +24,14 @@ void BookTables::ClearSQLArrays()
 bool BookTables::LoadBookArray(const QString& /*GameToLoad*/, const QString& BookToLoad, QString& error)
 {
     NextBookSlot = 1;
+    lineEndsHideRecords = false;
     BookFilePath = pathFor(BookFileName);
     const BookFileContents contents = readBookFile(BookFilePath, std::numeric_limits<int>::max());
     if (!contents.opened) {
         error = contents.error;
         return false;
     }
+    lineEndsHideRecords = contents.lineEndsHideRecords;
     const double wanted = lenientNumber(BookToLoad);
     for (const BookRecord& record : contents.records) {
         if (lenientNumber(record.BookNo.view()) != wanted)
@@ -60,6 +65,7 @@ bool BookTables::readScores(QString& error)
         ++FileRecordCount;
     }
     recordsInFile = contents.totalRecords;
+    linesSkippedInFile = contents.linesSkipped;
 
     for (int i = 0; i < FileRecordCount; ++i) {
         const BookRecord& record = FileRecords[std::size_t(i)];
@@ -77,7 +83,7 @@ QString BookTables::gridRowText(int book) const
 {
     QString row = QLatin1Char(' ') + QString::number(book);
     for (int puzzle = 1; puzzle <= GridPuzzles; ++puzzle)
-        row += QLatin1Char('\t') + QString::fromLatin1(StatusGrid(puzzle, book).data(), qsizetype(StatusGrid(puzzle, book).size()));
+        row += QLatin1Char('\t') + decodeBookText(StatusGrid(puzzle, book));
     return row;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "books/PuzzlePlay.h"
 
 #include "books/BookFile.h"
@@ -25,6 +27,18 @@ QString PuzzlePlay::unreadableBookText(const QString& error) const
 {
     return QStringLiteral("The puzzle book \"%1\" could not be read from the folder \"%2\": %3")
         .arg(books_.BookFileName.trimmed() + QStringLiteral(".txt"), QDir::current().absolutePath(), error);
+}
+
+QString PuzzlePlay::startUpBookMessage() const
+{
+    if (!lastBookError_.isEmpty())
+        return unreadableBookText(lastBookError_);
+    if (!books_.lineEndsHideRecords)
+        return {};
+    const QString fileName = books_.BookFileName.trimmed() + QStringLiteral(".txt");
+    return QStringLiteral("The puzzle book \"%1\" in the folder \"%2\" could not be read as a book: its lines do not "
+                          "end with CR LF. \"mimble-book check %1\" tells why.")
+        .arg(fileName, QDir::current().absolutePath());
 }
 
 void PuzzlePlay::SetGame()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "books/BookTables.h"
@@ -62,6 +64,9 @@ public:
     QString unreadableBookText(const QString& error) const;
     // Why the last load of a book failed, or empty when it was read.
     const QString& lastBookError() const { return lastBookError_; }
+    // What the start-up says about the book file after SetGame: that it could not be
+    // read, or that its line ends hide its records; empty when it read as a book.
+    QString startUpBookMessage() const;
 
 private:
     // Loads the current book; false (the failure described) when the file cannot be read.

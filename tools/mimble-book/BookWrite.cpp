@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BookWrite.h"
 
 #include "BookLayout.h"
 #include "Checks.h"
 #include "Fen.h"
+#include "SourceText.h"
 #include "books/BookFile.h"
+#include "books/BookText.h"
 #include "positions/Board.h"
 
 #include <QByteArray>
@@ -76,9 +80,11 @@ std::optional<std::string> addPuzzles(std::string_view existing, const std::vect
         record.Status = std::string_view(&puzzle.mark, 1);
         bytes += recordLine(record);
     }
-    // Whatever was added, the result must read back as a clean book.
+    // Whatever was added, the result must read back as a clean book (a solution that
+    // cannot be played is the caller's warning, not a fault of the file).
     for (const Problem& problem : checkBook(bytes))
-        errors.push_back(formatProblem("result", problem));
+        if (!problem.solution)
+            errors.push_back(formatProblem("result", problem));
     if (!errors.empty())
         return std::nullopt;
     return bytes;
@@ -118,7 +124,7 @@ std::string gridText(const std::vector<BookRecord>& records)
         if (b < 0 || b > GridBooks || p < 0 || p > MaxPuzzleNumber)
             continue;
         const std::string_view mark = trimBlanks(record.Status.view());
-        status[std::size_t(b)][std::size_t(p)] = mark.empty() ? " " : std::string(mark);
+        status[std::size_t(b)][std::size_t(p)] = mark.empty() ? " " : printableBookText(mark);
     }
     std::string text = "On 1 2 3 4 5 6 7 8 9 10\n";
     for (int b = 1; b <= GridBooks; ++b) {
@@ -142,12 +148,12 @@ std::string exportLine(const BookRecord& record, std::vector<int>& oddCells)
     std::string line = placementFromPosition(cells, &oddCells) + " w - - 0 1";
     line += " book " + std::to_string(record.bookNumber()) + ";";
     line += " puzzle " + std::to_string(record.puzzleNumber()) + ";";
-    line += " mark " + quoted(std::string_view(&record.Status.view()[0], 1)) + ";";
+    line += " mark " + quoted(decodeBookText(record.Status.view().substr(0, 1)).toStdString()) + ";";
     std::string_view moves = record.Moves.view();
     while (!moves.empty() && moves.back() == ' ')
         moves.remove_suffix(1);
     if (!moves.empty())
-        line += " moves " + quoted(moves) + ";";
+        line += " moves " + quoted(decodeBookText(moves).toStdString()) + ";";
     return line;
 }
 

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Checks.h"
 
 #include "BookLayout.h"
+#include "SourceText.h"
 #include "books/BookFile.h"
+#include "rules/Solution.h"
 
 #include <QByteArray>
 
@@ -21,8 +25,10 @@ std::string shown(char c)
         return "CR";
     if (c == '\n')
         return "LF";
-    return std::string("\"") + c + "\"";
+    return "\"" + printableBookText(std::string_view(&c, 1)) + "\"";
 }
+
+constexpr std::string_view Mend = "\"mimble-book fix-line-ends\" rewrites the file with CR LF line ends";
 
 class Checker {
 public:
@@ -82,6 +88,8 @@ private:
         if (record.mark() == '0')
             add(line, column + 598, "mark \"0\" is kept for places without a puzzle; use \"x\" (open), \"X\" (missed) or a blank (done)");
         checkPosition(span, record);
+        if (const auto problem = solutionProblem(record.Position.view(), record.Moves.view()))
+            problems_.push_back({line, column + 86, *problem, true});
     }
 
     // A line end among the 599 characters: a short line, or a CR or LF typed into a field.
@@ -130,17 +138,32 @@ private:
                                          + (more ? " (and " + std::to_string(more) + " more in this position)" : std::string()));
     }
 
-    // Bare LF and CR alone anywhere outside the fixed columns already reported.
+    // Bare LF and CR alone anywhere outside the fixed columns already reported. Many of
+    // one kind are one problem, at the first: a file saved with other line ends.
     void checkLineEnds()
     {
+        std::vector<std::size_t> bareLineFeeds, loneReturns;
         for (std::size_t i = bytes_.find_first_of("\r\n"); i != std::string_view::npos; i = bytes_.find_first_of("\r\n", i + 1)) {
             if (reported_.count(i))
                 continue;
             if (bytes_[i] == '\n' && (i == 0 || bytes_[i - 1] != '\r'))
-                add(index_.line(i), 0, "the line ends with LF alone; the program needs CR LF and reads on to the next CR");
+                bareLineFeeds.push_back(i);
             else if (bytes_[i] == '\r' && (i + 1 >= bytes_.size() || bytes_[i + 1] != '\n'))
-                addAt(i, "CR without LF; the program ends the line here and starts the next record right after it");
+                loneReturns.push_back(i);
         }
+        if (bareLineFeeds.size() == 1)
+            add(index_.line(bareLineFeeds[0]), 0, "the line ends with LF alone; the program needs CR LF and reads on to the next CR");
+        else if (!bareLineFeeds.empty())
+            add(index_.line(bareLineFeeds[0]), 0, "this line and " + std::to_string(bareLineFeeds.size() - 1)
+                                                      + " more end with LF alone: the program needs CR LF and reads on to "
+                                                        "the next CR, so it does not see the records of these lines; "
+                                                      + std::string(Mend));
+        if (loneReturns.size() == 1)
+            addAt(loneReturns[0], "CR without LF; the program ends the line here and starts the next record right after it");
+        else if (!loneReturns.empty())
+            addAt(loneReturns[0], "CR alone ends a line here and " + std::to_string(loneReturns.size() - 1)
+                                      + " more times (CR-only line ends); a book file's lines end with CR LF; "
+                                      + std::string(Mend));
     }
 
     void checkTail(const std::vector<RecordSpan>& spans)
@@ -179,6 +202,15 @@ std::string formatProblem(const std::string& fileName, const Problem& problem)
     if (problem.column > 0)
         text += std::to_string(problem.column) + ":";
     return text + " " + problem.text;
+}
+
+std::optional<std::string> solutionProblem(std::string_view position, std::string_view moves)
+{
+    const rules::SolutionReading reading = rules::readSolution(position, moves);
+    if (!reading.problem)
+        return std::nullopt;
+    return "the solution in the move text is not legal in this position: its move " + std::to_string(reading.problem->index + 1)
+         + ", \"" + printableBookText(reading.problem->move) + "\", cannot be played";
 }
 
 }  // namespace mimble::booktool

@@ -1,9 +1,15 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 
 #include "BookWrite.h"
 #include "Checks.h"
 #include "Help.h"
+#include "LineEnds.h"
 #include "Puzzles.h"
+#include "SourceText.h"
+#include "StandardOutput.h"
+#include "Version.h"
 #include "books/BookFile.h"
 
 #include <QFile>
@@ -128,30 +134,38 @@ int import(const Context& c, const Args& args)
         const std::string& arg = args[i];
         const std::size_t equals = arg.find('=');
         const std::string name = arg.rfind("--", 0) == 0 ? arg.substr(0, equals) : std::string();
+        // A value is the text after "=", or the next argument unless that is an option.
+        bool nextIsOption = false;
         auto value = [&](std::string& into) {
-            if (equals != std::string::npos)
+            if (equals != std::string::npos) {
                 into = arg.substr(equals + 1);
-            else if (i + 1 < args.size())
+            } else if (i + 1 < args.size() && !(args[i + 1].size() > 1 && args[i + 1][0] == '-')) {
                 into = args[++i];
-            else
+            } else {
+                nextIsOption = i + 1 < args.size();
                 return false;
+            }
             return !into.empty();
+        };
+        auto needs = [&](const std::string& what) {
+            return c.usage("import", name + " needs " + what
+                                         + (nextIsOption ? ", not the option " + printable(args[i + 1]) : std::string()));
         };
         std::string text;
         if (name == "--book") {
             if (!value(text) || !wholeNumber(text, book) || book < 1 || book > 5)
-                return c.usage("import", "--book needs a book number from 1 to 5");
+                return needs("a book number from 1 to 5");
         } else if (name == "--output") {
             if (!value(output))
-                return c.usage("import", "--output needs a FILE");
+                return needs("a FILE");
         } else if (name == "--append") {
             if (!value(append))
-                return c.usage("import", "--append needs a FILE");
+                return needs("a FILE");
         } else if (arg == "--") {
             inputs.insert(inputs.end(), args.begin() + std::ptrdiff_t(i) + 1, args.end());
             break;
         } else if (!name.empty()) {
-            return c.usage("import", "unknown option " + arg);
+            return c.usage("import", "unknown option " + printable(arg));
         } else {
             inputs.push_back(arg);
         }
@@ -172,15 +186,21 @@ int import(const Context& c, const Args& args)
         const std::vector<Puzzle> read = readPuzzles(text, input == "-" ? "<stdin>" : input, errors);
         puzzles.insert(puzzles.end(), read.begin(), read.end());
     }
-    if (errors.empty() && puzzles.empty())
-        errors.push_back("no puzzle found in the input");
+    if (errors.empty() && puzzles.empty()) {
+        std::string names;
+        for (const std::string& input : inputs)
+            names += (names.empty() ? "" : ", ") + (input == "-" ? std::string("<stdin>") : input);
+        errors.push_back(names + ": no puzzle found in the input");
+    }
 
     std::string existing;
     if (!append.empty() && errors.empty() && QFileInfo::exists(qPath(append))) {
         std::string error;
         if (!readFile(append, existing, error))
             return c.fail(error);
-        const std::vector<Problem> problems = checkBook(existing);
+        std::vector<Problem> problems = checkBook(existing);
+        // A solution that cannot be played leaves the file readable; import keeps such puzzles too.
+        std::erase_if(problems, [](const Problem& problem) { return problem.solution; });
         for (const Problem& problem : problems)
             errors.push_back(formatProblem(append, problem));
         if (!problems.empty())
@@ -192,6 +212,9 @@ int import(const Context& c, const Args& args)
             c.err << error << "\n";
         return Problems;
     }
+    for (const Puzzle& puzzle : puzzles)
+        if (const auto problem = solutionProblem(puzzle.position, puzzle.moves))
+            c.err << puzzle.where << ": " << *problem << "\n";
     const std::string& target = append.empty() ? output : append;
     if (target.empty()) {
         c.out.write(bytes->data(), std::streamsize(bytes->size()));
@@ -210,42 +233,74 @@ int mark(const Context& c, const Args& args)
         return c.usage("mark", "mark needs FILE BOOK PUZZLE and done, open or missed");
     int book = 0, puzzle = 0;
     if (!wholeNumber(args[1], book) || book < 1 || book > 5)
-        return c.usage("mark", "BOOK must be a number from 1 to 5, not \"" + args[1] + "\"");
+        return c.usage("mark", "BOOK must be a number from 1 to 5, not \"" + printable(args[1]) + "\"");
     if (!wholeNumber(args[2], puzzle) || puzzle < 1)
-        return c.usage("mark", "PUZZLE must be a number from 1, not \"" + args[2] + "\"");
+        return c.usage("mark", "PUZZLE must be a number from 1, not \"" + printable(args[2]) + "\"");
     char newMark = 0;
     if ((args[3] != "done" && args[3] != "open" && args[3] != "missed") || !markFromText(args[3], newMark))
-        return c.usage("mark", "the mark must be done, open or missed, not \"" + args[3] + "\"");
+        return c.usage("mark", "the mark must be done, open or missed, not \"" + printable(args[3]) + "\"");
     std::string bytes, error;
-    if (!readFile(args[0], bytes, error) || !setMark(bytes, book, puzzle, newMark, error) || !writeFile(args[0], bytes, error))
+    if (!readFile(args[0], bytes, error))
+        return c.fail(error);
+    // The mark goes where the program would read it, which only a clean file makes sure of;
+    // a solution that cannot be played leaves the file readable, as for import --append.
+    std::vector<Problem> problems = checkBook(bytes);
+    std::erase_if(problems, [](const Problem& problem) { return problem.solution; });
+    if (!problems.empty()) {
+        c.err << formatProblem(args[0], problems.front()) << "\n";
+        return c.fail(args[0] + " has " + std::to_string(problems.size())
+                      + (problems.size() == 1 ? " problem" : " problems")
+                      + "; nothing was changed (\"mimble-book check\" lists them)");
+    }
+    if (!setMark(bytes, book, puzzle, newMark, error) || !writeFile(args[0], bytes, error))
         return c.fail(args[0] + ": " + error);
     c.out << args[0] << ": book " << book << ", puzzle " << puzzle << " is now " << args[3] << "\n";
     return Ok;
 }
 
-}  // namespace
-
-int runBookTool(const Args& args, std::istream& in, std::ostream& out, std::ostream& err)
+int fixLineEnds(const Context& c, const Args& args)
 {
-    const Context c{in, out, err};
-    if (args.empty())
-        return c.usage("", "no command given");
-    const std::string& command = args[0];
-    const Args rest(args.begin() + 1, args.end());
+    if (args.size() != 1)
+        return c.usage("fix-line-ends", "fix-line-ends needs one FILE");
+    std::string bytes, error;
+    if (!readFile(args[0], bytes, error))
+        return c.fail(error);
+    const std::optional<std::string> mended = withCrLfLineEnds(bytes, error);
+    if (!mended)
+        return c.fail(args[0] + ": " + error + "; nothing was changed");
+    if (*mended == bytes) {
+        c.out << args[0] << ": every line already ends with CR LF; nothing to change\n";
+        return Ok;
+    }
+    if (!writeFile(args[0], *mended, error))
+        return c.fail(error);
+    const auto records = parseBookFile(QByteArray(mended->data(), qsizetype(mended->size())), MaxRecords).totalRecords;
+    c.out << args[0] << ": every line now ends with CR LF; " << records << (records == 1 ? " record\n" : " records\n");
+    return Ok;
+}
+
+int runCommand(const Context& c, const std::string& command, const Args& rest)
+{
+    if (command == "--version") {
+        if (!rest.empty())
+            return c.usage("", "--version takes no arguments");
+        c.out << "mimble-book " << VersionMajor << "." << VersionMinor << "." << VersionRevision << "\n";
+        return Ok;
+    }
     if (command == "--help" || command == "-h" || command == "help") {
         const std::string text = helpText(rest.empty() ? std::string() : rest[0]);
         if (text.empty())
-            return c.usage("", "no such command: " + rest[0]);
-        out << text;
+            return c.usage("", "no such command: " + printable(rest[0]));
+        c.out << text;
         return Ok;
     }
     if (helpText(command).empty())
-        return c.usage("", "no such command: " + command);
+        return c.usage("", "no such command: " + printable(command));
     for (const std::string& arg : rest) {
         if (arg == "--")
             break;
         if (arg == "--help" || arg == "-h") {
-            out << helpText(command);
+            c.out << helpText(command);
             return Ok;
         }
     }
@@ -257,7 +312,25 @@ int runBookTool(const Args& args, std::istream& in, std::ostream& out, std::ostr
         return import(c, rest);
     if (command == "export")
         return exportBook(c, rest);
+    if (command == "fix-line-ends")
+        return fixLineEnds(c, rest);
     return mark(c, rest);
+}
+
+}  // namespace
+
+int runBookTool(const Args& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const Context c{in, out, err};
+    if (args.empty())
+        return c.usage("", "no command given");
+    const int status = runCommand(c, args[0], Args(args.begin() + 1, args.end()));
+    // Whatever the command wrote must have reached its place, the last part included.
+    if (out.flush())
+        return status;
+    const auto* standard = dynamic_cast<const StandardOutput*>(out.rdbuf());
+    const std::string why = standard && !standard->failure().empty() ? ": " + standard->failure() : std::string();
+    return c.fail("cannot write to standard output" + why);
 }
 
 }  // namespace mimble::booktool

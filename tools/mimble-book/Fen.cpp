@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fen.h"
+
+#include "SourceText.h"
 
 #include <cctype>
 
@@ -80,7 +84,8 @@ std::optional<std::string> positionFromPlacement(std::string_view placement, std
 {
     std::string position(64, '*');
     int rank = 8, file = 0;
-    for (const char c : placement) {
+    for (std::size_t at = 0; at < placement.size(); ++at) {
+        const char c = placement[at];
         if (c == '/') {
             if (file != 8) {
                 error = "rank " + std::to_string(rank) + " has " + std::to_string(file) + " squares, not 8";
@@ -98,7 +103,9 @@ std::optional<std::string> positionFromPlacement(std::string_view placement, std
                 position[std::size_t((rank - 1) * 8 + file)] = cell;
             ++file;
         } else {
-            error = std::string("'") + c + "' in the placement is no piece letter (KQRBNP, kqrbnp) or count";
+            std::size_t next = at;
+            nextCharacter(placement, next);
+            error = "'" + printable(placement.substr(at, next - at)) + "' in the placement is no piece letter (KQRBNP, kqrbnp) or count";
             return std::nullopt;
         }
         if (file > 8) {
@@ -159,21 +166,31 @@ std::optional<FenLine> parseFenLine(std::string_view line, std::string& error)
         error = "the line does not start with a FEN placement";
         return std::nullopt;
     }
+    auto plain = [&](std::size_t i) { return i < tokens.size() && !tokens[i].quotedString && !tokens[i].semicolon; };
+    std::size_t fields = 0;
+    while (fields < 4 && plain(fields))
+        ++fields;
+    if (fields < 4) {
+        error = "too few fields: " + std::to_string(fields) + (fields == 1 ? " field" : " fields")
+              + " where a FEN or EPD line starts with 4 (placement, side to move, castling, en passant square)";
+        return std::nullopt;
+    }
     FenLine fen;
     fen.placement = tokens[0].text;
-    std::size_t next = 1;
-    auto plain = [&](std::size_t i) { return i < tokens.size() && !tokens[i].quotedString && !tokens[i].semicolon; };
-    if (plain(next)) {
-        if (tokens[next].text != "w" && tokens[next].text != "b") {
-            error = "the side to move is \"" + tokens[next].text + "\", not w or b";
-            return std::nullopt;
-        }
-        fen.whiteToMove = tokens[next++].text == "w";
+    if (tokens[1].text != "w" && tokens[1].text != "b") {
+        error = "the side to move is \"" + printable(tokens[1].text) + "\", not w or b";
+        return std::nullopt;
     }
-    if (plain(next) && looksLikeCastling(tokens[next].text))
-        ++next;
-    if (plain(next) && looksLikeSquare(tokens[next].text))
-        ++next;
+    fen.whiteToMove = tokens[1].text == "w";
+    if (!looksLikeCastling(tokens[2].text)) {
+        error = "the castling field is \"" + printable(tokens[2].text) + "\", not \"-\" or letters of KQkq";
+        return std::nullopt;
+    }
+    if (!looksLikeSquare(tokens[3].text)) {
+        error = "the en passant field is \"" + printable(tokens[3].text) + "\", not \"-\" or a square";
+        return std::nullopt;
+    }
+    std::size_t next = 4;
     if (next + 1 < tokens.size() && isNumber(tokens[next]) && isNumber(tokens[next + 1])) {
         fen.fullmove = std::max(1, std::stoi(tokens[next + 1].text));
         next += 2;
@@ -185,7 +202,7 @@ std::optional<FenLine> parseFenLine(std::string_view line, std::string& error)
         }
         const Token& opcode = tokens[next++];
         if (opcode.quotedString || !std::isalpha(static_cast<unsigned char>(opcode.text[0]))) {
-            error = "\"" + opcode.text + "\" is no EPD operation name";
+            error = "\"" + printable(opcode.text) + "\" is no EPD operation name";
             return std::nullopt;
         }
         EpdOperation operation{opcode.text, {}};

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Help.h"
 
 #include <map>
@@ -7,6 +9,7 @@ namespace mimble::booktool {
 namespace {
 
 const char* const ProgramHelp = R"(Usage: mimble-book COMMAND [ARGUMENTS]
+       mimble-book --version
 
 Reads, checks and makes the puzzle book file (boards.txt) of Mimble and Chess.
 
@@ -17,21 +20,30 @@ Commands:
   export FILE                print every record as a FEN line with EPD operations
   mark FILE BOOK PUZZLE done|open|missed
                              change the mark of one puzzle
+  fix-line-ends FILE         give every line of a book file CR LF line ends
+
+The book file holds one byte per character in the Windows-1252 encoding (ASCII,
+the Latin-1 letters, and the euro sign, typographic quotes and dashes). FEN,
+EPD and PGN files are UTF-8 text: import converts them to the book's encoding
+and export converts back to UTF-8.
 
 Run "mimble-book COMMAND --help" for the details of a command.
-Exit status: 0 when all went well, 1 when the file or input has problems,
-2 when the command line is wrong.
+Exit status: 0 when all went well, 1 when the file or input has problems or the
+output could not be written, 2 when the command line is wrong.
 )";
 
 const std::map<std::string, std::string> CommandHelp = {
     {"check", R"(Usage: mimble-book check FILE
 
 Reads FILE as the program does and reports each problem as FILE:LINE:COLUMN:
-line ends other than CR LF, a record line shorter than 599 characters, a CR or
+line ends other than CR LF (a file saved with LF or CR alone is told in one
+line; "mimble-book fix-line-ends" mends it), a record line shorter than 599
+characters, a CR or
 LF inside a record's fixed columns, a last record cut short, a book number
 outside 1 to 5, a puzzle number outside 1 to 20, puzzles of a book out of order
 or with gaps, more than 301 records (or 300 of one book), the reserved mark "0",
-and position cells that are neither "*" nor a piece letter.
+position cells that are neither "*" nor a piece letter, and a solution in the
+move text that is not legal in the record's position (with its first illegal move).
 Exit status 0 only when there is no problem.
 )"},
     {"show", R"(Usage: mimble-book show FILE
@@ -51,7 +63,13 @@ Makes a book record of every puzzle in the INPUT files ("-" reads standard input
   - PGN games with a FEN tag: the Event tag and the numbered moves of the main
     line become the move text.
 White pieces become lowercase letters, black ones uppercase; the king is "c" and
-the knight "k". Puzzles are numbered 1, 2, ... within their book.
+the knight "k". Puzzles are numbered 1, 2, ... within their book. A puzzle whose
+solution is not legal in its position is imported all the same, with a warning.
+
+INPUT is UTF-8 text with LF or CR LF line ends; a byte-order mark at its start
+is skipped. The book file holds one byte per character in the Windows-1252
+encoding, so move text and marks are converted to it; a character it cannot
+hold (a chess figurine, for one) is refused with its line and column.
 
 Options:
   --book N       put every puzzle into book N (1 to 5)
@@ -66,13 +84,26 @@ than 301 records. Files are replaced atomically: never left half written.
 
 Prints each record of FILE as a FEN line (side to move "w", no castling or
 en passant, clocks 0 1) followed by the operations book, puzzle, mark and
-moves. "mimble-book import" reads these lines back into the same records.
+moves, in UTF-8 (the book's Windows-1252 characters converted). "mimble-book
+import" reads these lines back into the same records: a file that
+"mimble-book check" finds clean comes back byte for byte.
 )"},
     {"mark", R"(Usage: mimble-book mark FILE BOOK PUZZLE done|open|missed
 
 Sets the mark of puzzle PUZZLE of book BOOK: the PUZZLE-th record of that book
 in file order, the one the program sets up. Only that one character of FILE
-changes; the file is replaced atomically.
+changes; the file is replaced atomically. A file in which "mimble-book check"
+finds a problem is left as it is, and the first problem is named (a solution
+that cannot be played is no such problem: the file still reads as meant).
+)"},
+    {"fix-line-ends", R"(Usage: mimble-book fix-line-ends FILE
+
+Rewrites FILE with CR LF at the end of every line, as the program reads it:
+lines that end with LF alone (as most editors here save them) or with CR alone
+get CR LF, and blank lines after the last record go. Every record keeps its
+fields and its mark. The file is replaced atomically; it is left as it is when a
+record line is shorter than 599 characters, since the program would then read
+on into the next line.
 )"},
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pgn.h"
 
 namespace mimble::booktool {
@@ -19,7 +21,7 @@ std::string_view withoutMoveNumber(std::string_view token)
     return move == std::string_view::npos ? std::string_view() : token.substr(move);
 }
 
-bool readTag(std::string_view line, PgnGame& game)
+bool readTag(std::string_view line, int lineNumber, PgnGame& game)
 {
     const std::size_t open = line.find('"');
     const std::size_t close = line.rfind('"');
@@ -35,6 +37,7 @@ bool readTag(std::string_view line, PgnGame& game)
         value += line[i];
     }
     game.tags[std::string(name)] = value;
+    game.tagLines[std::string(name)] = lineNumber;
     return !name.empty();
 }
 
@@ -46,9 +49,15 @@ std::string PgnGame::tag(const std::string& name) const
     return it == tags.end() ? std::string() : it->second;
 }
 
+int PgnGame::tagLine(const std::string& name) const
+{
+    const auto it = tagLines.find(name);
+    return it == tagLines.end() ? line : it->second;
+}
+
 bool looksLikePgn(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(" \t\r\n\xef\xbb\xbf");
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && text[first] == '[';
 }
 
@@ -57,7 +66,7 @@ std::vector<PgnGame> parsePgn(std::string_view text, std::string& error)
     std::vector<PgnGame> games;
     PgnGame game;
     bool inMoves = false, inComment = false;
-    int variationDepth = 0, lineNumber = 0;
+    int variationDepth = 0, lineNumber = 0, commentLine = 0, variationLine = 0;
     auto finish = [&] {
         if (!game.tags.empty() || !game.moves.empty())
             games.push_back(std::move(game));
@@ -77,8 +86,8 @@ std::vector<PgnGame> parsePgn(std::string_view text, std::string& error)
                 finish();
             if (game.tags.empty())
                 game.line = lineNumber + 1;
-            if (!readTag(line, game)) {
-                error = "line " + std::to_string(lineNumber + 1) + ": a tag pair must look like [Name \"value\"]";
+            if (!readTag(line, lineNumber + 1, game)) {
+                error = std::to_string(lineNumber + 1) + ": a tag pair must look like [Name \"value\"]";
                 return {};
             }
             continue;
@@ -92,10 +101,13 @@ std::vector<PgnGame> parsePgn(std::string_view text, std::string& error)
                 ++i;
             } else if (c == '{') {
                 inComment = true;
+                commentLine = lineNumber + 1;
                 ++i;
             } else if (c == ';') {
                 break;
             } else if (c == '(' || c == ')') {
+                if (variationDepth == 0)
+                    variationLine = lineNumber + 1;
                 variationDepth += c == '(' ? 1 : -1;
                 ++i;
             } else if (c == ' ' || c == '\t') {
@@ -121,7 +133,9 @@ std::vector<PgnGame> parsePgn(std::string_view text, std::string& error)
         }
     }
     if (inComment || variationDepth != 0) {
-        error = inComment ? "a comment { ... } is not closed" : "a variation ( ... ) is not closed";
+        error = inComment            ? std::to_string(commentLine) + ": this comment { ... } is not closed"
+              : variationDepth > 0 ? std::to_string(variationLine) + ": this variation ( ... ) is not closed"
+                                   : std::to_string(variationLine) + ": this \")\" closes no variation";
         return {};
     }
     finish();

@@ -1,27 +1,47 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Puzzles.h"
 
 #include "Fen.h"
 #include "Pgn.h"
+#include "SourceText.h"
 #include "books/BookRecord.h"
+#include "books/BookText.h"
 
-#include <QString>
+#include <cstdio>
+#include <optional>
 
 namespace mimble::booktool {
 
 namespace {
 
-// Source text is UTF-8; the book holds one byte per character.
-bool toBookText(const std::string& utf8, std::string& out, std::string& error)
+struct Source {
+    std::string_view text;  // UTF-8, without a byte-order mark
+    std::string name;
+};
+
+// The book bytes of UTF-8 text. A character the book file cannot hold is named with its
+// place in the source: the first place at or after `from` where it stands.
+bool toBookText(std::string_view utf8, std::string& out, const Source& source, std::size_t from, std::string& error)
 {
-    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    for (const QChar c : text) {
-        if (c.unicode() > 0xff || c == QChar::ReplacementCharacter) {
-            error = "the move text holds a character the book file cannot hold (one byte per character)";
-            return false;
+    out.clear();
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        const char32_t c = nextCharacter(utf8, at);
+        if (const std::optional<char> byte = bookByte(c)) {
+            out += *byte;
+            continue;
         }
+        const std::string_view character = utf8.substr(start, at - start);
+        const std::size_t found = source.text.find(character, from);
+        const TextPlace place = placeOf(source.text, found == std::string_view::npos ? from : found);
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+        error = source.name + ":" + std::to_string(place.line) + ":" + std::to_string(place.column) + ": \""
+              + printable(character) + "\" (" + code + ") is a character the book file cannot hold: it holds one "
+              + "byte per character in the Windows-1252 encoding";
+        return false;
     }
-    const QByteArray bytes = text.toLatin1();
-    out.assign(bytes.constData(), std::size_t(bytes.size()));
     return true;
 }
 
@@ -45,11 +65,12 @@ std::string asTitle(std::string name)
     return name;
 }
 
-bool finish(Puzzle& puzzle, const std::string& moves, std::vector<std::string>& errors)
+bool finish(Puzzle& puzzle, const std::string& moves, const Source& source, std::size_t from,
+            std::vector<std::string>& errors)
 {
     std::string error;
-    if (!toBookText(moves, puzzle.moves, error)) {
-        errors.push_back(puzzle.where + ": " + error);
+    if (!toBookText(moves, puzzle.moves, source, from, error)) {
+        errors.push_back(error);
         return false;
     }
     if (puzzle.moves.size() > 512) {
@@ -85,11 +106,12 @@ std::string epdMoveText(const FenLine& fen)
     return joinParts(parts);
 }
 
-void readFenLines(std::string_view text, const std::string& sourceName, std::vector<Puzzle>& puzzles,
-                  std::vector<std::string>& errors)
+void readFenLines(const Source& source, std::vector<Puzzle>& puzzles, std::vector<std::string>& errors)
 {
+    const std::string_view text = source.text;
     int lineNumber = 0;
     for (std::size_t start = 0; start < text.size();) {
+        const std::size_t lineOffset = start;
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
@@ -103,7 +125,7 @@ void readFenLines(std::string_view text, const std::string& sourceName, std::vec
         if (line.empty() || line.front() == '#')
             continue;
         Puzzle puzzle;
-        puzzle.where = sourceName + ":" + std::to_string(lineNumber);
+        puzzle.where = source.name + ":" + std::to_string(lineNumber);
         std::string error;
         const auto fen = parseFenLine(line, error);
         const auto position = fen ? positionFromPlacement(fen->placement, error) : std::nullopt;
@@ -115,34 +137,38 @@ void readFenLines(std::string_view text, const std::string& sourceName, std::vec
         if (const EpdOperation* book = fen->find("book"); book && !book->operands.empty()) {
             puzzle.book = recordNumber(book->operands.front());
             if (puzzle.book < 1 || puzzle.book > 5) {
-                errors.push_back(puzzle.where + ": book " + book->operands.front() + " is not one of 1 to 5");
+                errors.push_back(puzzle.where + ": book " + printable(book->operands.front()) + " is not one of 1 to 5");
                 continue;
             }
         }
         if (const EpdOperation* mark = fen->find("mark"); mark && !mark->operands.empty()) {
-            if (!markFromText(mark->operands.front(), puzzle.mark)) {
-                errors.push_back(puzzle.where + ": mark \"" + mark->operands.front()
+            std::string markText;
+            if (!toBookText(mark->operands.front(), markText, source, lineOffset, error)) {
+                errors.push_back(error);
+                continue;
+            }
+            if (!markFromText(markText, puzzle.mark)) {
+                errors.push_back(puzzle.where + ": mark \"" + printable(mark->operands.front())
                                  + "\" is not done, open, missed or one character other than \"0\"");
                 continue;
             }
         }
-        if (finish(puzzle, epdMoveText(*fen), errors))
+        if (finish(puzzle, epdMoveText(*fen), source, lineOffset, errors))
             puzzles.push_back(std::move(puzzle));
     }
 }
 
-void readPgnGames(std::string_view text, const std::string& sourceName, std::vector<Puzzle>& puzzles,
-                  std::vector<std::string>& errors)
+void readPgnGames(const Source& source, std::vector<Puzzle>& puzzles, std::vector<std::string>& errors)
 {
     std::string error;
-    const std::vector<PgnGame> games = parsePgn(text, error);
+    const std::vector<PgnGame> games = parsePgn(source.text, error);
     if (!error.empty()) {
-        errors.push_back(sourceName + ": " + error);
+        errors.push_back(source.name + ":" + error);
         return;
     }
     for (const PgnGame& game : games) {
         Puzzle puzzle;
-        puzzle.where = sourceName + ":" + std::to_string(game.line);
+        puzzle.where = source.name + ":" + std::to_string(game.line);
         const std::string fenTag = game.tag("FEN");
         if (fenTag.empty()) {
             errors.push_back(puzzle.where + ": the game has no FEN tag, so there is no start position");
@@ -151,13 +177,14 @@ void readPgnGames(std::string_view text, const std::string& sourceName, std::vec
         const auto fen = parseFenLine(fenTag, error);
         const auto position = fen ? positionFromPlacement(fen->placement, error) : std::nullopt;
         if (!position) {
-            errors.push_back(puzzle.where + ": FEN tag: " + error);
+            errors.push_back(source.name + ":" + std::to_string(game.tagLine("FEN")) + ": FEN tag: " + error);
             continue;
         }
         puzzle.position = *position;
         const std::string event = game.tag("Event");
         const std::string title = event == "?" ? std::string() : asTitle(event);
-        if (finish(puzzle, joinParts({title, numberedMoves(game.moves, fen->whiteToMove, fen->fullmove)}), errors))
+        const std::string moves = joinParts({title, numberedMoves(game.moves, fen->whiteToMove, fen->fullmove)});
+        if (finish(puzzle, moves, source, lineStart(source.text, game.line), errors))
             puzzles.push_back(std::move(puzzle));
     }
 }
@@ -200,11 +227,16 @@ bool markFromText(std::string_view text, char& mark)
 
 std::vector<Puzzle> readPuzzles(std::string_view text, const std::string& sourceName, std::vector<std::string>& errors)
 {
+    const Source source{withoutByteOrderMark(text), sourceName};
+    if (const std::optional<std::string> problem = textProblem(source.text)) {
+        errors.push_back(sourceName + ":" + *problem);
+        return {};
+    }
     std::vector<Puzzle> puzzles;
-    if (looksLikePgn(text))
-        readPgnGames(text, sourceName, puzzles, errors);
+    if (looksLikePgn(source.text))
+        readPgnGames(source, puzzles, errors);
     else
-        readFenLines(text, sourceName, puzzles, errors);
+        readFenLines(source, puzzles, errors);
     return puzzles;
 }
 

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
+#include "StandardOutput.h"
 
 #include <QCoreApplication>
 
@@ -8,5 +11,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return mimble::booktool::runBookTool(args, std::cin, std::cout, std::cerr);
+    mimble::booktool::StandardOutput output;
+    std::ostream out(&output);
+    return mimble::booktool::runBookTool(args, std::cin, out, std::cerr);
 }

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/Position.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mimble::rules {
+
+struct Solution {
+    Position start;             // side to move: the side that can play the first move (White tried first)
+    std::vector<Move> moves;    // the whole line, both sides' moves in turn
+};
+
+struct SolutionProblem {        // the move text names moves but they are not legal in the position
+    std::string move;           // the first illegal move as written
+    int index = 0;              // its place in the line, 0 for the first move
+};
+
+struct SolutionReading {
+    std::optional<Solution> solution;          // set when the line is legal
+    std::optional<SolutionProblem> problem;    // set when the text holds moves that are not legal
+};                                              // neither set: the text holds no moves
+
+// The run of moves in standard algebraic notation in a record's move text as
+// `mimble-book import` writes it ("<name>. 5.Nc6+ <comment>"): move numbers such as "5."
+// and "5..." and check/mate signs, "!" and "?" ignored, the text around it ignored.
+// The run is the first stretch of words that are moves or move numbers; the first word
+// that is neither ends it. A first move numbered "5..." is tried for Black first.
+SolutionReading readSolution(std::string_view cells, std::string_view moveText);
+
+}  // namespace mimble::rules
