@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on screens of different device pixel ratios. Runs on the offscreen
 // platform with three screens (fixtures/screens-of-three-ratios.json): the primary one
 // at ratio 2, then 1.5 and 1.
