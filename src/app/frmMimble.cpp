@@ -31,11 +31,20 @@ constexpr int ClientHeight = 499;
 
 QString withoutMnemonic(QString caption) { return caption.remove(QLatin1Char('&')); }
 
+// The window opens on the primary screen, so its pictures start at that screen's ratio.
+qreal startRatio()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
+}
+
 }  // namespace
 
 frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
+      picture(startRatio()),
+      sprites(picture.surface.ratio()),
       renderer(board, picture, sprites, platform.pump, FlatError),
       glider(Glider::Parts{board, picture, renderer, sprites, picPieceClip, platform.pump, FlatError, Pausetime,
                            MimbleSet}),
@@ -44,6 +53,7 @@ frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* 
       writer_(writer ? *writer : defaultWriter_)
 {
     setObjectName(QStringLiteral("frmMimble"));
+    picPieceClip.setRatio(picture.surface.ratio());
     setWindowTitle(QStringLiteral("Mimble and Chess"));
     setWindowIcon(Artwork::programIcon());
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -105,6 +115,7 @@ void frmMimble::buildControls()
     PicBoard->setAccessibleName(QStringLiteral("Board"));
     PicBoard->setGeometry(0, 0, 745, 367);
     PicBoard->repaintBoard = [this] { renderer.ShowCBoard(); };
+    PicBoard->ratioChanged = [this](qreal ratio) { useDeviceRatio(ratio); };
 
     MSFlexGrid1 = new PuzzleGrid(client);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -134,9 +145,9 @@ void frmMimble::buildControls()
         button->setText(QString::fromLatin1(plan.caption));
         button->setAccessibleName(withoutMnemonic(button->text()));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        const QPixmap bitmap = Artwork::button(plan.picture);
-        button->setIcon(QIcon(bitmap));
-        button->setIconSize(bitmap.size());
+        const QIcon bitmap = Artwork::buttonIcon(plan.picture);
+        button->setIcon(bitmap);
+        button->setIconSize(bitmap.availableSizes().value(0));
         button->setGeometry(plan.place);
         if (plan.whiteFace)
             button->setStyleSheet(QStringLiteral("QToolButton { background: white; color: black; border: 1px solid #808080; }"
@@ -217,6 +228,13 @@ void frmMimble::SetGameSpeed()
     SpeedCalibration calibration(glider, picture, platform_.pump, platform_.pump.clock(),
                                  [this](float speed) { SaveSpeedOption(speed); });
     calibration.SetGameSpeed();
+}
+
+void frmMimble::useDeviceRatio(qreal ratio)
+{
+    sprites.setRatio(ratio);
+    renderer.setRatio(ratio);
+    picPieceClip.setRatio(ratio);
 }
 
 void frmMimble::Delay(float WaitTime) { platform_.pump.Delay(WaitTime); }

@@ -76,6 +76,10 @@ public:
     void SaveSpeedOption(float SpeedChoice);
     void SetGameSpeed();
 
+    // Holds every surface and sprite at a device pixel ratio (the board's screen's): at
+    // start-up, and again when the window goes to a screen of another ratio.
+    void useDeviceRatio(qreal ratio);
+
     // Working state.
     QString MimbleSet = QStringLiteral("Standard");
     float DragSpeed = 0;

@@ -58,6 +58,7 @@ public:
 
     // The two lines of words: who is to move, and what the window says.
     enum class Line { Side, Message };
+    Q_ENUM(Line)
 
     const PuzzleSession& session() const { return session_; }
     int book() const { return book_; }

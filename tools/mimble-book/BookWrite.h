@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Puzzles.h"
-#include "books/BookMark.h"  // setMark: the mark edit that the play window shares
+#include "books/BookMark.h"
 #include "books/BookRecord.h"
 
 #include <optional>
@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace mimble::booktool {
+
+// The edit of one mark byte lives in the books library, shared with the play window.
+using mimble::setMark;
 
 // One record line as the program's writer lays it out: the five fields at their full
 // widths (648 characters), then CR LF.

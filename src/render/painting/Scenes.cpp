@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Scenes.h"
+#include "render/painting/Scenes.h"
 
-#include "ArtFolder.h"
+#include "render/painting/ArtFolder.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,6 +13,8 @@
 #include <cmath>
 #include <iterator>
 #include <vector>
+
+namespace mimble {
 
 namespace {
 
@@ -93,12 +95,12 @@ void drawTitle(QPainter& painter, const Title& title)
 
 }  // namespace
 
-QImage composedPicture(const ArtFolder& art, const QString& name)
+QImage composedPicture(const ArtFolder& art, const QString& name, qreal ratio)
 {
     for (const Scene& scene : Scenes) {
         if (name != QLatin1String(scene.name))
             continue;
-        QImage image(scene.size, QImage::Format_RGB32);
+        QImage image = blankPicture(scene.size, ratio, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -111,3 +113,5 @@ QImage composedPicture(const ArtFolder& art, const QString& name)
     }
     return {};
 }
+
+}  // namespace mimble
