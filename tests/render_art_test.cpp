@@ -221,6 +221,7 @@ private slots:
         QTest::newRow("Darara r Uvire") << Artwork::button(Artwork::PieceDance).toImage() << QSize(92, 89);
         QTest::newRow("Happy Cats") << Artwork::button(Artwork::MouseDance).toImage() << QSize(67, 93);
         QTest::newRow("Quit") << Artwork::button(Artwork::Quit).toImage() << QSize(47, 66);
+        QTest::newRow("Play") << Artwork::button(Artwork::Play).toImage() << QSize(92, 89);
         QTest::newRow("About") << Artwork::aboutPicture() << QSize(635, 434);
     }
     void picturesHaveTheirSizes()

@@ -76,6 +76,7 @@ frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* 
     connect(cmdNext, &QPushButton::clicked, this, [this] { shows_->cmdNext_Click(); });
     connect(cmdSong, &QToolButton::clicked, this, [this] { shows_->cmdSong_Click(); });
     connect(cmdPlayHappy, &QToolButton::clicked, this, [this] { shows_->cmdPlayHappy_Click(); });
+    connect(cmdPlay, &QToolButton::clicked, this, &frmMimble::cmdPlay_Click);
 }
 
 frmMimble::~frmMimble()
@@ -135,6 +136,7 @@ void frmMimble::buildControls()
         {&Command1, "Command1", "&Setup Song", {0, 368, 149, 113}, Artwork::SetupSong, true},
         {&cmdSong, "cmdSong", "Darara r Uvire", {152, 368, 105, 113}, Artwork::PieceDance, true},
         {&cmdPlayHappy, "cmdPlayHappy", "Happy Cats", {264, 368, 105, 113}, Artwork::MouseDance, true},
+        {&cmdPlay, "cmdPlay", "&Play", {376, 368, 105, 113}, Artwork::Play, true},
         {&cmdQuit, "cmdQuit", "&Quit", {672, 392, 73, 93}, Artwork::Quit, false},
     };
     for (const ButtonPlan& plan : plans) {

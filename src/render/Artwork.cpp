@@ -23,7 +23,8 @@ namespace mimble::Artwork {
 
 namespace {
 
-const char* const ButtonNames[] = {"button-setup-song", "button-piece-dance", "button-happy-cats", "button-quit"};
+const char* const ButtonNames[] = {"button-setup-song", "button-piece-dance", "button-happy-cats", "button-quit",
+                                   "button-play"};
 
 QString resourceName(const QString& name, qreal ratio)
 {

@@ -9,12 +9,12 @@
 
 namespace mimble::Artwork {
 
-// The pictures of the four buttons of the main window.
-enum Button { SetupSong, PieceDance, MouseDance, Quit };
+// The pictures of the picture buttons of the main window.
+enum Button { SetupSong, PieceDance, MouseDance, Quit, Play };
 
 // Pictures at a device pixel ratio: the image holds the device pixels and carries the
 // ratio as its devicePixelRatio. Their logical sizes are given here.
-QPixmap button(Button which, qreal ratio = 1);  // 112 x 89, 92 x 89, 67 x 93, 47 x 66
+QPixmap button(Button which, qreal ratio = 1);  // 112 x 89, 92 x 89, 67 x 93, 47 x 66, 92 x 89
 QImage aboutPicture(qreal ratio = 1);           // 635 x 434
 
 // The same pictures as icons that draw themselves at the ratio of the screen they are

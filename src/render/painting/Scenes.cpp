@@ -54,6 +54,7 @@ const Scene Scenes[] = {
      {{"piece-rook", {28, 47}, 76, -14}, {"piece-knight", {65, 47}, 76, 12}}, {}},
     {"button-happy-cats", {67, 93}, "button-happy-cats", {}, {}},
     {"button-quit", {47, 66}, "button-quit", {}, {}},
+    {"button-play", {92, 89}, "button-play", {{"piece-knight", {26, 42}, 78, -10}}, {}},
 };
 
 // Bouncing letters of many colours with a bold dark outline.
