@@ -8,6 +8,8 @@
 #include "books/PuzzlePlay.h"
 #include "platform/EventPump.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SettingsStore.h"
+#include "platform/Speaker.h"
 #include "play/PlayBoard.h"
 #include "play/PlayTexts.h"
 #include "play/PromotionBar.h"
@@ -15,6 +17,7 @@
 #include "play/SpeechLine.h"
 #include "render/Artwork.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -28,9 +31,20 @@
 // and the puzzle's mark in the book file. The moves are in frmPlayMoves.cpp.
 namespace mimble {
 
+namespace {
+
+// A full stop where the text has no end of its own, so that the voice pauses there.
+QString sentence(const QString& text)
+{
+    return text.isEmpty() || QStringLiteral(".!?").contains(text.back()) ? text : text + QLatin1Char('.');
+}
+
+}  // namespace
+
 frmPlay::frmPlay(const Parts& parts, QWidget* owner)
     : QWidget(owner, Qt::Window), books_(parts.books), play_(parts.play), pump_(parts.pump),
-      messages_(parts.messages), sound_(parts.sound), writer_(parts.writer)
+      messages_(parts.messages), sound_(parts.sound), writer_(parts.writer),
+      speech_(parts.speech), settings_(parts.settings)
 {
     setObjectName(QStringLiteral("frmPlay"));
     setWindowIcon(Artwork::programIcon());
@@ -38,7 +52,11 @@ frmPlay::frmPlay(const Parts& parts, QWidget* owner)
     resize(560, 720);
 }
 
-frmPlay::~frmPlay() { ++ticket_; }
+frmPlay::~frmPlay()
+{
+    ++ticket_;
+    speech_.stop();
+}
 
 void frmPlay::buildControls()
 {
@@ -73,7 +91,13 @@ void frmPlay::buildControls()
     button(cmdNextPuzzle, "cmdNextPuzzle", QStringLiteral("&Next puzzle"));
     button(cmdClose, "cmdClose", QStringLiteral("&Close"));
 
+    chkSpeak = new QCheckBox(QStringLiteral("S&peak"), this);
+    chkSpeak->setObjectName(QStringLiteral("chkSpeak"));
+    chkSpeak->setAccessibleName(QStringLiteral("Speak"));
+    chkSpeak->setChecked(settings_.readSpeak());
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkSpeak);
     for (QPushButton* b : {cmdHint, cmdSolution, cmdNextPuzzle, cmdClose})
         buttons->addWidget(b);
     auto* column = new QVBoxLayout(this);
@@ -90,6 +114,7 @@ void frmPlay::buildControls()
     connect(cmdSolution, &QPushButton::clicked, this, &frmPlay::cmdSolution_Click);
     connect(cmdNextPuzzle, &QPushButton::clicked, this, &frmPlay::cmdNextPuzzle_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(chkSpeak, &QCheckBox::toggled, this, &frmPlay::speakChanged);
 }
 
 // --- Which puzzle is shown -------------------------------------------------------------
@@ -116,16 +141,24 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record)
     session_ = record ? PuzzleSession(record->Position.view(), record->Moves.view()) : PuzzleSession();
 
     const QString name = record ? puzzleName(record->Moves.view()) : QString();
-    setWindowTitle(QStringLiteral("Play - ")
-                   + (name.isEmpty() ? QStringLiteral("Book %1, puzzle %2").arg(book).arg(puzzle) : name));
+    const QString title = name.isEmpty() ? QStringLiteral("Book %1, puzzle %2").arg(book).arg(puzzle) : name;
+    setWindowTitle(QStringLiteral("Play - ") + title);
     picBoard->endGlide();
     picBoard->setPickedUp(std::nullopt);
     picBoard->setHint(std::nullopt);
     picBoard->setLastMove(std::nullopt);
     picBoard->setBottom(session_.childSide());
     picBoard->setPosition(session_.position());
-    showText(Line::Message, !record ? PlayText::NoPuzzle : session_.hasSolution() ? QString() : PlayText::NoSolution);
+    const QString message = !record ? PlayText::NoPuzzle : session_.hasSolution() ? QString() : PlayText::NoSolution;
+    showText(Line::Message, message, false);
     refresh();
+    // One phrase: the puzzle, who is to move, and what the line below the board says.
+    QStringList opening{sentence(title)};
+    if (record)
+        opening << sentence(lblSide->text());
+    if (!message.isEmpty())
+        opening << message;
+    speak(opening.join(QLatin1Char(' ')));
 }
 
 void frmPlay::cmdNextPuzzle_Click()
@@ -155,13 +188,16 @@ void frmPlay::closeEvent(QCloseEvent* event)
     promoting_.reset();
     promotion->hide();
     picBoard->endGlide();
+    speech_.stop();
     event->accept();
 }
 
 // --- Words and buttons -----------------------------------------------------------------
 
-void frmPlay::showText(Line line, const QString& text)
+void frmPlay::showText(Line line, const QString& text, bool spoken)
 {
+    if (line == Line::Message && spoken && !text.isEmpty())
+        speak(text);
     // Who is to move is told when it changes; a message each time it is said again.
     QLabel* label = line == Line::Side ? lblSide : static_cast<QLabel*>(lblMessage);
     if (label->text() == text && (line == Line::Side || text.isEmpty()))
@@ -171,6 +207,19 @@ void frmPlay::showText(Line line, const QString& text)
     else
         lblMessage->say(text);
     emit textShown(line, text);
+}
+
+void frmPlay::speak(const QString& text)
+{
+    if (chkSpeak->isChecked() && !text.isEmpty())
+        speech_.say(text);
+}
+
+void frmPlay::speakChanged(bool speak)
+{
+    settings_.writeSpeak(speak);
+    if (!speak)
+        speech_.stop();
 }
 
 void frmPlay::showSide(const rules::Position& position)

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -21,13 +22,17 @@ class MessageBoxes;
 class PlayBoard;
 class PromotionBar;
 class PuzzlePlay;
+class SettingsStore;
 class SoundPlayer;
+class Speaker;
 class SpeechLine;
 
 // The play window "Play - <puzzle>": the child plays the solution of the main window's
 // current puzzle on a board. Right moves stay and the book answers, a wrong move goes
 // back, the third wrong move shows the solution; a solved puzzle is marked done in the
 // book file, a missed one missed. One window for the whole run: closing hides it.
+// With "S&peak" on, the window also says its words aloud, and each move of the
+// solution as it plays itself.
 class frmPlay final : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +43,8 @@ public:
         MessageBoxes& messages;
         SoundPlayer& sound;
         BookFileWriter& writer;
+        Speaker& speech;
+        SettingsStore& settings;  // whether the window speaks
     };
     frmPlay(const Parts& parts, QWidget* owner);
     ~frmPlay() override;
@@ -67,6 +74,7 @@ public:
     QPushButton* cmdSolution = nullptr;
     QPushButton* cmdNextPuzzle = nullptr;
     QPushButton* cmdClose = nullptr;
+    QCheckBox* chkSpeak = nullptr;
 
 signals:
     // Every text as the window shows it.
@@ -79,7 +87,10 @@ private:
     void buildControls();
     void openPuzzle(int book, int puzzle, const BookRecord* record);
     // The one place where the window's words are shown.
-    void showText(Line line, const QString& text);
+    // Message lines are also spoken unless `spoken` is false.
+    void showText(Line line, const QString& text, bool spoken = true);
+    void speak(const QString& text);
+    void speakChanged(bool speak);
     void showSide(const rules::Position& position);
     void refresh();
     void setBusy(bool busy);
@@ -112,6 +123,8 @@ private:
     MessageBoxes& messages_;
     SoundPlayer& sound_;
     BookFileWriter& writer_;
+    Speaker& speech_;
+    SettingsStore& settings_;
 
     PuzzleSession session_;
     int book_ = 0;

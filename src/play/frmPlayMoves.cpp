@@ -8,6 +8,7 @@
 #include "play/PlayTexts.h"
 #include "play/PlayTiming.h"
 #include "play/PromotionBar.h"
+#include "rules/SpokenMove.h"
 #include "shows/SoundFiles.h"
 
 #include <algorithm>
@@ -185,6 +186,7 @@ void frmPlay::playSolution()
     if (!pause(PlayTiming::SolutionPause))
         return;
     for (const rules::Move& move : session_.solution()) {
+        speak(QString::fromStdString(rules::spokenMove(shown, move)));
         if (!glide(shown.pieceAt(move.from), move.from, move.to, move.from, PlayTiming::SolutionGlide))
             return;
         shown = shown.after(move);
