@@ -128,7 +128,8 @@ private slots:
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
         rig.start();
         rig.grid().setFocus();
-        for (QToolButton* button : {rig.window->Command1, rig.window->cmdSong, rig.window->cmdPlayHappy, rig.window->cmdQuit}) {
+        for (QToolButton* button : {rig.window->Command1, rig.window->cmdSong, rig.window->cmdPlayHappy, rig.window->cmdPlay,
+                                    rig.window->cmdQuit}) {
             const QImage unfocused = button->grab().toImage();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), button);

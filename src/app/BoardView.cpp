@@ -28,6 +28,9 @@ BoardView::BoardView(BoardPicture& picture, QWidget* parent) : QWidget(parent), 
 
 void BoardView::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = Surface::usableRatio(devicePixelRatioF());
+    if (ratio != picture_.surface.ratio() && ratioChanged)
+        ratioChanged(ratio);
     const bool askedBySystem = !std::exchange(programFrame_, false);
     if (askedBySystem && !picture_.persistent && repaintBoard) {
         const QScopedValueRollback redrawing(repainting_, true);
@@ -35,7 +38,7 @@ void BoardView::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(picture_.surface.background()));
-    painter.drawImage(0, 0, picture_.surface.image());
+    painter.drawImage(0, 0, picture_.surface.image());  // the image carries the surface's ratio
     static bool firstFrame = true;  // bench/startup.sh waits for this line
     if (std::exchange(firstFrame, false) && qEnvironmentVariableIsSet("MIMBLE_REPORT_STARTUP")) {
         std::fputs("mimble: first frame\n", stdout);
