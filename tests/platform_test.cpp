@@ -6,9 +6,11 @@
 #include "platform/LenientNumber.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QtNumeric>
 
 #include <cmath>
 
@@ -102,6 +104,9 @@ private slots:
         QTest::newRow("other piece set") << "<none>" << "ZerozerIravuz" << 0.0f << "ZerozerIravuz";
         QTest::newRow("empty values") << "" << "" << 0.0f << "Standard";
         QTest::newRow("blanks around") << " 0.5 " << "<none>" << 0.5f << "Standard";
+        QTest::newRow("negative") << "-0.004" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("one second a frame") << "1" << "<none>" << 1.0f << "Standard";
+        QTest::newRow("over a second a frame") << "1.001" << "<none>" << 0.0f << "Standard";
     }
     void settingsRead()
     {
@@ -234,6 +239,18 @@ private slots:
         const double start = clock.now();
         pump.Delay(0.02f);
         QVERIFY(clock.now() - start >= 0.02);
+    }
+
+    void realClockTakesAnyDeadline()
+    {
+        // A wait longer than the timer's milliseconds can count, endless or not a number:
+        // nothing overflows and the toolkit has nothing to complain of.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        SteadyClock clock;
+        for (const double deadline : {clock.now() + 1e12, qInf(), qQNaN()}) {
+            QTimer::singleShot(0, [] {});  // wakes the sleep
+            clock.sleepStep(deadline);
+        }
     }
 };
 
