@@ -17,6 +17,7 @@
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Speaker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,9 +131,10 @@ int main(int argc, char* argv[])
     RecordedMessageBoxes messages;
     SettingsStore settings;  // no stored speed: the first window calibrates
     RecordedSoundPlayer sound;
+    RecordedSpeaker speech;
     RecordedLauncher launcher;
     NoRegistry registry;
-    const Platform platform{pump, messages, settings, sound, launcher, registry};
+    const Platform platform{pump, messages, settings, sound, speech, launcher, registry};
     {
         frmMimble first(platform);
         first.start();

@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     DialogMessageBoxes messages;
     SettingsStore settings;
     ModuleSoundPlayer sound;
+    ModuleSpeaker speech;
     ProcessLauncher launcher;
 #ifdef Q_OS_WIN
     WindowsRegistry registry;
@@ -33,7 +34,7 @@ int main(int argc, char* argv[])
     RegistryFile registry(settings.readRegistryFilePath());
 #endif
 
-    frmMimble window(Platform{pump, messages, settings, sound, launcher, registry});
+    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry});
     messages.setOwner(&window);
     QObject::connect(&window, &frmMimble::programEnded, &app, [] { QApplication::exit(0); });
     window.start();

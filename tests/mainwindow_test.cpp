@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QtMath>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -92,6 +94,65 @@ private slots:
         QCOMPARE(bar[1]->text(), QStringLiteral("&FeedBack"));
         QCOMPARE(bar[1]->menu(), nullptr);
         QCOMPARE(bar[2]->text(), QStringLiteral("&About"));
+    }
+
+    // The header row and the five book rows fit the grid's 163 x 98 pixels: nothing
+    // scrolls, whichever cell is current, and every header is whole.
+    void gridShowsEveryRowWithoutScrolling()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {5, 10, 'X', Second}}));
+        rig.start();
+        rig.pressRow(5);  // loads the marks: five book rows
+        PuzzleGrid& grid = rig.grid();
+        QCOMPARE(grid.size(), QSize(163, 98));
+        QCOMPARE(grid.rowCount(), 6);
+        const QRect inside = grid.viewport()->rect();
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            QCOMPARE(grid.rowHeight(row), 16);
+            for (int column = 0; column < grid.columnCount(); ++column) {
+                const QRect cell = grid.visualRect(grid.model()->index(row, column));
+                QVERIFY2(inside.contains(cell), qPrintable(QStringLiteral("cell %1, %2").arg(row).arg(column)));
+            }
+        }
+        // A whole header leaves the last pixel column of its cell blank; a cut one is
+        // drawn up to the cell's edge.
+        const QImage shot = grid.viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QRect cell = grid.visualRect(grid.model()->index(0, column));
+            const QRect pixels(QPoint(qCeil(cell.left() * ratio), qCeil(cell.top() * ratio)),
+                               QPoint(qFloor((cell.right() + 1) * ratio) - 1, qFloor((cell.bottom() + 1) * ratio) - 1));
+            int lastInk = -1;
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                    if (qGray(shot.pixel(x, y)) < 128)
+                        lastInk = x;
+            QVERIFY2(lastInk >= 0 && lastInk < pixels.right(), qPrintable(grid.text(0, column)));
+        }
+        for (const QPoint cell : {QPoint(10, 5), QPoint(1, 1), QPoint(10, 1)}) {
+            grid.setCurrentCellAt(cell.y(), cell.x());
+            QApplication::processEvents();
+            QCOMPARE(grid.verticalScrollBar()->value(), 0);
+            QCOMPARE(grid.horizontalScrollBar()->value(), 0);
+        }
+    }
+
+    // Tab goes from the grid through the picture buttons in the order of their row,
+    // and the button that has the focus looks it.
+    void tabReachesEveryPictureButtonInRowOrder()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        rig.grid().setFocus();
+        for (QToolButton* button : {rig.window->Command1, rig.window->cmdSong, rig.window->cmdPlayHappy, rig.window->cmdPlay,
+                                    rig.window->cmdQuit}) {
+            const QImage unfocused = button->grab().toImage();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QVERIFY2(button->grab().toImage() != unfocused, qPrintable(button->objectName()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rig.window->MSFlexGrid1);
     }
 
     void resizingMovesNothing()
@@ -260,6 +321,68 @@ private slots:
         const QImage shown = rig.window->picture.surface.image().copy();
         rig.window->renderer.ShowCBoard();
         QCOMPARE(shown, rig.window->picture.surface.image());  // the queen put on (1, 1) is drawn
+    }
+
+    // A repaint the window system asks for redraws the board once, and then the program
+    // rests; the program's own frames are shown without a redraw.
+    void oneSystemRepaintRedrawsTheBoardOnce_data()
+    {
+        QTest::addColumn<bool>("synchronous");
+        QTest::newRow("update") << false;
+        QTest::newRow("repaint") << true;
+    }
+    void oneSystemRepaintRedrawsTheBoardOnce()
+    {
+        QFETCH(bool, synchronous);
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        BoardView& view = *rig.window->PicBoard;
+        int redraws = 0;
+        view.repaintBoard = [&, redraw = view.repaintBoard] {
+            ++redraws;
+            redraw();
+        };
+        auto settle = [] {
+            for (int turn = 0; turn < 20; ++turn)
+                QApplication::processEvents();
+        };
+        settle();
+        QCOMPARE(redraws, 0);
+
+        const QImage before = rig.window->picture.surface.image().copy();
+        rig.window->board.set(1, 1, 'q');
+        synchronous ? view.repaint() : view.update();
+        settle();
+        QCOMPARE(redraws, 1);
+        const QImage shown = rig.window->picture.surface.image().copy();
+        QVERIFY(shown != before);  // the queen put on (1, 1) is drawn
+
+        rig.window->renderer.ShowCBoard();
+        settle();
+        QCOMPARE(redraws, 1);
+        QCOMPARE(rig.window->picture.surface.image(), shown);
+    }
+
+    // Coming back from a window that is not the About box or the web viewer (another
+    // application's, a message box) runs no activation step: the grid's cell stays.
+    void backFromAnotherWindowRunsNoActivationStep()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {3, 1, 'x', Second}}));
+        rig.start();
+        rig.pressRow(2);  // book 2 has no puzzles
+        QCOMPARE(rig.fakes.messages.texts, QStringList{PuzzlePlay::NoPuzzlesText});
+        rig.grid().setCurrentCellAt(4, 7);  // the user moves on with the arrow keys
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(rig.window.get());
+        QApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), rig.window.get());
+        QCOMPARE(rig.grid().currentRowIndex(), 4);
+        QCOMPARE(rig.grid().currentColumnIndex(), 7);
+        QCOMPARE(rig.books().CurrentBook, 2);
+        QCOMPARE(rig.books().CurrentPuzzle, 0);
     }
 
     // A frame the program draws goes to the window system as the parts it names.

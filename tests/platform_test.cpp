@@ -7,9 +7,11 @@
 #include "platform/SoundModule.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QtNumeric>
 
 #include <cmath>
 
@@ -123,6 +125,9 @@ private slots:
         QTest::newRow("other piece set") << "<none>" << "ZerozerIravuz" << 0.0f << "ZerozerIravuz";
         QTest::newRow("empty values") << "" << "" << 0.0f << "Standard";
         QTest::newRow("blanks around") << " 0.5 " << "<none>" << 0.5f << "Standard";
+        QTest::newRow("negative") << "-0.004" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("one second a frame") << "1" << "<none>" << 1.0f << "Standard";
+        QTest::newRow("over a second a frame") << "1.001" << "<none>" << 0.0f << "Standard";
     }
     void settingsRead()
     {
@@ -148,6 +153,40 @@ private slots:
         const QByteArray file = readFile(settingsFile(config_, QStringLiteral("Mimble")));
         QVERIFY2(file.contains("[Startup]\nspeed=0.0046\n"), file.constData());
         QCOMPARE(settings.readDragSpeed(), 0.0046f);
+    }
+
+    // Speaking is for children who cannot read: only a stored "0" turns it off.
+    void speakSetting_data()
+    {
+        QTest::addColumn<QString>("stored");  // "<none>" leaves the key out
+        QTest::addColumn<bool>("speak");
+        QTest::newRow("missing") << "<none>" << true;
+        QTest::newRow("on") << "1" << true;
+        QTest::newRow("off") << "0" << false;
+        QTest::newRow("off with blanks") << " 0 " << false;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("not a switch") << "maybe" << true;
+    }
+    void speakSetting()
+    {
+        QFETCH(QString, stored);
+        if (stored != QLatin1String("<none>")) {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mimble"));
+            store.setValue(QStringLiteral("Play/speak"), stored);
+        }
+        QTEST(SettingsStore().readSpeak(), "speak");
+    }
+
+    void speakIsWrittenAsOneOrZero()
+    {
+        SettingsStore settings;
+        settings.writeSpeak(false);
+        QByteArray file = readFile(settingsFile(config_, QStringLiteral("Mimble")));
+        QVERIFY2(file.contains("[Play]\nspeak=0\n"), file.constData());
+        QVERIFY(!settings.readSpeak());
+        settings.writeSpeak(true);
+        file = readFile(settingsFile(config_, QStringLiteral("Mimble")));
+        QVERIFY2(file.contains("[Play]\nspeak=1\n"), file.constData());
     }
 
     void viewerPlacementRoundTripAndJunk()
@@ -245,6 +284,18 @@ private slots:
         const double start = clock.now();
         pump.Delay(0.02f);
         QVERIFY(clock.now() - start >= 0.02);
+    }
+
+    void realClockTakesAnyDeadline()
+    {
+        // A wait longer than the timer's milliseconds can count, endless or not a number:
+        // nothing overflows and the toolkit has nothing to complain of.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        SteadyClock clock;
+        for (const double deadline : {clock.now() + 1e12, qInf(), qQNaN()}) {
+            QTimer::singleShot(0, [] {});  // wakes the sleep
+            clock.sleepStep(deadline);
+        }
     }
 };
 

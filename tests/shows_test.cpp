@@ -7,6 +7,7 @@
 #include "shows/SetupSongTiming.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QToolButton>
 
 #include <cmath>
@@ -169,16 +170,56 @@ private slots:
         QCOMPARE(rig.window->board, MimbleRig::decoded(QByteArray(64, '*')));
     }
 
+    // A stored speed a glide cannot use counts as none: the first activation calibrates.
+    void firstStartCalibratesAndStoresTheSpeed_data()
+    {
+        QTest::addColumn<QString>("stored");  // "<none>" leaves the key out
+        QTest::newRow("nothing stored") << "<none>";
+        QTest::newRow("over a second a frame") << "2.5";
+    }
     void firstStartCalibratesAndStoresTheSpeed()
     {
+        QFETCH(QString, stored);
         MimbleRig rig(twelveOpen(), 0);
+        if (stored != QLatin1String("<none>"))
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mimble"))
+                .setValue(QStringLiteral("Startup/speed"), stored);
+        int frames = 0;
+        rig.window->glider.frameShown = [&](const GlideFrame&) { ++frames; };
         rig.start();
         QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
         QCOMPARE(rig.window->DragSpeed, 0.0081f);
-        QCOMPARE(rig.window->board(1, 1), '*');  // the calibration's rook left from there
-        rig.window->glider.MovePiece(1, 1, 1, 1, QString());  // later activations keep the speed
-        rig.window->activateWindow();
+        QCOMPARE(frames, 17 * 64);  // glides at 0.0001, 0.0006, ... 0.0081 seconds a frame
+        // The rook glided away from (1, 1); the puzzle is set up again in full.
+        QCOMPARE(rig.window->board, MimbleRig::decoded(position(1)));
+        const QImage shown = rig.window->picture.surface.image().copy();
+        rig.window->renderer.ShowCBoard();
+        QCOMPARE(shown, rig.window->picture.surface.image());
+
+        // Coming back from the About box runs the activation step, but no second calibration.
+        rig.window->mnuAbout->trigger();
         QApplication::processEvents();
+        rig.window->findChild<QWidget*>(QStringLiteral("frmAbout"))->close();
+        QApplication::processEvents();
+        QCOMPARE(frames, 17 * 64);
+        QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
+    }
+
+    void switchingAwayDuringTheCalibrationStartsNoSecondOne()
+    {
+        MimbleRig rig(twelveOpen(), 0);
+        QWidget other;  // another application's window, or a message box
+        int frames = 0;
+        rig.window->glider.frameShown = [&](const GlideFrame&) {
+            if (++frames == 100) {
+                other.show();
+                QApplication::setActiveWindow(&other);
+                QApplication::processEvents();
+                QApplication::setActiveWindow(rig.window.get());
+            }
+        };
+        rig.start();
+        QCOMPARE(frames, 17 * 64);
         QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
     }
 

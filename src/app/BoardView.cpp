@@ -5,8 +5,8 @@
 #include "render/BoardRenderer.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <cstdio>
 #include <utility>
@@ -17,27 +17,29 @@ BoardView::BoardView(BoardPicture& picture, QWidget* parent) : QWidget(parent), 
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     picture_.changed = [this](const QRegion& area) {
+        // The redraw a paint runs is shown by that same paint: asking for another
+        // paint here would be taken for a new request and redraw the board for ever.
+        if (repainting_)
+            return;
         programFrame_ = true;
         update(area);
     };
 }
 
-void BoardView::paintEvent(QPaintEvent* event)
+void BoardView::paintEvent(QPaintEvent*)
 {
-    const bool askedBySystem = !programFrame_;
-    programFrame_ = false;
-    if (askedBySystem && !picture_.persistent && repaintBoard)
+    const qreal ratio = Surface::usableRatio(devicePixelRatioF());
+    if (ratio != picture_.surface.ratio() && ratioChanged)
+        ratioChanged(ratio);
+    const bool askedBySystem = !std::exchange(programFrame_, false);
+    if (askedBySystem && !picture_.persistent && repaintBoard) {
+        const QScopedValueRollback redrawing(repainting_, true);
         repaintBoard();
-    programFrame_ = false;
-    // Only the parts asked for: a glide frame hands over just the blocks it changed.
+    }
+    // Qt clips the painting to the parts asked for: for a glide frame, the blocks it changed.
     QPainter painter(this);
-    const QImage& image = picture_.surface.image();
-    const QRect pictureArea(QPoint(0, 0), image.deviceIndependentSize().toSize());
-    for (const QRect& area : event->region().subtracted(pictureArea))
-        painter.fillRect(area, QColor::fromRgb(picture_.surface.background()));
-    const qreal ratio = image.devicePixelRatio();
-    for (const QRect& area : event->region().intersected(pictureArea))
-        painter.drawImage(area, image, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    painter.fillRect(rect(), QColor::fromRgb(picture_.surface.background()));
+    painter.drawImage(0, 0, picture_.surface.image());  // the image carries the surface's ratio
     static bool firstFrame = true;  // bench/startup.sh waits for this line
     if (std::exchange(firstFrame, false) && qEnvironmentVariableIsSet("MIMBLE_REPORT_STARTUP")) {
         std::fputs("mimble: first frame\n", stdout);

@@ -15,6 +15,7 @@ namespace {
 
 const QString MimbleApp = QStringLiteral("Mimble");
 const QString StartupSection = QStringLiteral("Startup");
+const QString PlaySection = QStringLiteral("Play");
 const QString ViewerSection = QStringLiteral("Settings");
 
 std::optional<float> placementValue(const QString& text)
@@ -58,7 +59,11 @@ QString SettingsStore::readPieceSet() const
 float SettingsStore::readDragSpeed() const
 {
     const QString text = read(MimbleApp, StartupSection, QStringLiteral("speed"), QStringLiteral("0"));
-    return lenientSingle(text.isEmpty() ? QStringLiteral("0") : text);
+    const float speed = lenientSingle(text.isEmpty() ? QStringLiteral("0") : text);
+    // A pause per glide frame below zero or longer than a second is no speed a glide can
+    // use: it counts as not yet calibrated, so the calibration stores a sound one.
+    constexpr float LongestPause = 1.0f;
+    return speed >= 0.0f && speed <= LongestPause ? speed : 0.0f;
 }
 
 void SettingsStore::writeDragSpeed(float speed)
@@ -72,6 +77,17 @@ QString SettingsStore::readRegistryFilePath() const
     if (!path.isEmpty())
         return path;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimble/system.reg");
+}
+
+bool SettingsStore::readSpeak() const
+{
+    // The words are there for children who cannot read: a strange value keeps them.
+    return read(MimbleApp, PlaySection, QStringLiteral("speak"), QStringLiteral("1")).trimmed() != QLatin1String("0");
+}
+
+void SettingsStore::writeSpeak(bool speak)
+{
+    write(MimbleApp, PlaySection, QStringLiteral("speak"), speak ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 ViewerPlacement SettingsStore::readViewerPlacement() const

@@ -23,12 +23,18 @@ public:
     // Application "Mimble", section "Startup".
     QString readPieceSet() const;      // key "pieces": "Standard" when missing or empty
     float readDragSpeed() const;       // key "speed": 0 when missing, empty or unusable
+                                       // (not a number, below 0, above 1 second)
     void writeDragSpeed(float speed);  // stored at once as its decimal text
 
     // Application "Mimble", section "System", key "registry": the registry export file
     // standing in for the machine registry; $XDG_CONFIG_HOME/mimble/system.reg when
     // missing or empty.
     QString readRegistryFilePath() const;
+
+    // Application "Mimble", section "Play", key "speak": whether the play window speaks,
+    // "1" or "0". On when missing; only "0" turns it off.
+    bool readSpeak() const;
+    void writeSpeak(bool speak);
 
     // Application "Darara r Uvire", section "Settings": MainLeft, MainTop, MainWidth,
     // MainHeight. A value that is missing or not a number is left out.

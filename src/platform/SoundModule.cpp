@@ -10,32 +10,39 @@
 
 namespace mimble {
 
+namespace {
+
+// Loads the module (once; later calls find it loaded) and makes one of its objects with
+// the factory `symbol`; null, with a warning, when that fails.
+template <typename Made>
+std::unique_ptr<Made> makeFromModule(const QString& folder, const char* symbol)
+{
+    QLibrary module(QDir(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder)
+                        .filePath(QLatin1String(SoundModuleName)));
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    using Factory = Made* (*)();
+    Factory create = nullptr;
+    if (module.load())
+        create = reinterpret_cast<Factory>(module.resolve(symbol));
+    std::unique_ptr<Made> made(create ? create() : nullptr);
+    if (!made)
+        qWarning("No sound output: %s", qPrintable(module.errorString()));
+    return made;
+}
+
+}  // namespace
+
 ModuleSoundPlayer::ModuleSoundPlayer(QString folder) : folder_(std::move(folder)) {}
 
 ModuleSoundPlayer::~ModuleSoundPlayer() = default;
 
-bool ModuleSoundPlayer::load()
-{
-    if (output_ || failed_)
-        return bool(output_);
-    const QString folder = folder_.isEmpty() ? QCoreApplication::applicationDirPath() : folder_;
-    QLibrary module(QDir(folder).filePath(QLatin1String(SoundModuleName)));
-    module.setLoadHints(QLibrary::PreventUnloadHint);
-    SoundPlayerFactory create = nullptr;
-    if (module.load())
-        create = reinterpret_cast<SoundPlayerFactory>(module.resolve(SoundFactorySymbol));
-    if (create)
-        output_.reset(create());
-    if (!output_) {
-        qWarning("No sound output: %s", qPrintable(module.errorString()));
-        failed_ = true;
-    }
-    return bool(output_);
-}
-
 void ModuleSoundPlayer::play(const QString& path)
 {
-    if (load())
+    if (!output_ && !failed_) {
+        output_ = makeFromModule<SoundPlayer>(folder_, SoundFactorySymbol);
+        failed_ = !output_;
+    }
+    if (output_)
         output_->play(path);
     else
         alert();
@@ -50,6 +57,26 @@ void ModuleSoundPlayer::stop()
 void ModuleSoundPlayer::alert()
 {
     QApplication::beep();
+}
+
+ModuleSpeaker::ModuleSpeaker(QString folder) : folder_(std::move(folder)) {}
+
+ModuleSpeaker::~ModuleSpeaker() = default;
+
+void ModuleSpeaker::say(const QString& text)
+{
+    if (!voice_ && !failed_) {
+        voice_ = makeFromModule<Speaker>(folder_, SpeakerFactorySymbol);
+        failed_ = !voice_;
+    }
+    if (voice_)
+        voice_->say(text);
+}
+
+void ModuleSpeaker::stop()
+{
+    if (voice_)
+        voice_->stop();
 }
 
 }  // namespace mimble

@@ -3,17 +3,18 @@
 #pragma once
 
 #include "platform/SoundPlayer.h"
+#include "platform/Speaker.h"
 
 #include <memory>
 
 namespace mimble {
 
-// The program's sound output. The player that plays through Qt Multimedia lives in a
-// module beside the program, loaded by the first play(): a start that plays no sound
-// never loads the sound libraries nor connects to a sound server. The Setup Song's
-// lead-in is counted from when play() returns, so loading the module there leaves the
-// first beat where it belongs.
-//
+// The program's sound output and voice. The players that work through Qt Multimedia and
+// Qt's text-to-speech live in a module beside the program, loaded by the first sound or
+// phrase: a run that stays silent never loads those libraries nor connects to a sound
+// server. The Setup Song's lead-in is counted from when play() returns, so loading the
+// module there leaves the first beat where it belongs.
+
 // When the module cannot be loaded, every play() sounds the alert, as for a missing
 // wave file, and the program goes on without sound.
 class ModuleSoundPlayer : public SoundPlayer {
@@ -30,16 +31,32 @@ protected:
     virtual void alert();
 
 private:
-    bool load();
-
     QString folder_;
     std::unique_ptr<SoundPlayer> output_;
     bool failed_ = false;
 };
 
-// The interface of the module: one function that makes its player.
+// When the module cannot be loaded, nothing is said and nothing is reported.
+class ModuleSpeaker : public Speaker {
+public:
+    explicit ModuleSpeaker(QString folder = {});
+    ~ModuleSpeaker() override;
+
+    void say(const QString& text) override;
+    void stop() override;
+
+private:
+    QString folder_;
+    std::unique_ptr<Speaker> voice_;
+    bool failed_ = false;
+};
+
+// The interface of the module: a function that makes its sound player, one that makes
+// its voice.
 using SoundPlayerFactory = SoundPlayer* (*)();
+using SpeakerFactory = Speaker* (*)();
 inline constexpr char SoundFactorySymbol[] = "mimble_create_sound_player";
+inline constexpr char SpeakerFactorySymbol[] = "mimble_create_speaker";
 inline constexpr char SoundModuleName[] = "mimble_sound";
 
 }  // namespace mimble

@@ -15,9 +15,9 @@ constexpr int SquareSize = 92;
 
 BoardRenderer::BoardRenderer(Board& board, BoardPicture& picture, const SpriteStores& sprites, EventPump& pump,
                              std::int16_t& flatError)
-    : picBack(picture.surface.width(), picture.surface.height()),
-      picWork(picture.surface.width(), picture.surface.height()),
-      picWorkBoard(picture.surface.width(), picture.surface.height()),
+    : picBack(picture.surface.width(), picture.surface.height(), DarkGrey, picture.surface.ratio()),
+      picWork(picture.surface.width(), picture.surface.height(), DarkGrey, picture.surface.ratio()),
+      picWorkBoard(picture.surface.width(), picture.surface.height(), DarkGrey, picture.surface.ratio()),
       board_(board), picture_(picture), sprites_(sprites), pump_(pump), flatError_(flatError)
 {
     // The hidden pictures start at the board picture's designed size.
@@ -31,6 +31,8 @@ void BoardRenderer::ChangeRollSquareColor()
 void BoardRenderer::DrawRollUpBoard()
 {
     pump_.yield();
+    if (pump_.stopped())
+        return;  // once the program ends nothing more is drawn
     for (int i = 1; i <= 8; ++i) {
         ChangeRollSquareColor();
         for (int j = 1; j <= 8; ++j) {
@@ -51,6 +53,12 @@ void BoardRenderer::SetBoardSize()
         surface->resize(width, height);
 }
 
+void BoardRenderer::setRatio(qreal ratio)
+{
+    for (Surface* surface : {&picture_.surface, &picWorkBoard, &picWork, &picBack})
+        surface->setRatio(ratio);
+}
+
 QPoint BoardRenderer::pieceCorner(int column, int row, char letter)
 {
     return {90 * (column - 1), 320 - 160 * row + (letter == 'p' ? 30 : 0)};
@@ -58,6 +66,8 @@ QPoint BoardRenderer::pieceCorner(int column, int row, char letter)
 
 void BoardRenderer::ShowCBoard()
 {
+    if (pump_.stopped())
+        return;  // once the program ends nothing more is drawn
     const int width = picture_.surface.width(), height = picture_.surface.height();
     picWork.blt(0, 0, width, height, picBack, 0, 0, RasterOp::SrcCopy);
     flatError_ = 200;

@@ -31,10 +31,19 @@ inline constexpr int CartoonPictureHeight = 203;
 inline constexpr int FigureAlpha = 128;
 
 // The pictures of the white-set pieces (`frmStPieces`) and of the cartoon mice
-// (`frmCartoons`), each loaded from the program's artwork when it is first asked for
-// and then kept: the first board needs only the pieces it shows, and no mouse.
+// (`frmCartoons`), loaded from the program's artwork at a device pixel ratio, each when
+// it is first asked for and then kept: the first board needs only the pieces it shows,
+// and no mouse.
 class SpriteStores {
 public:
+    explicit SpriteStores(qreal ratio = 1);
+
+    qreal ratio() const { return ratio_; }
+    // Loads the sprites loaded so far again at another ratio (the window went to another
+    // screen), the others load at it when first asked for. The pairs stay where they
+    // are, so references to them remain valid.
+    void setRatio(qreal ratio);
+
     // The pair for a piece letter ("c", "q", "r", "b", "k", "p"), or nullptr.
     const SpritePair* piece(char letter) const;
     const SpritePair& mouse(int pose) const;     // picMouse / picMouseMat 0..2
@@ -42,6 +51,12 @@ public:
 
 private:
     using Slot = std::optional<SpritePair>;
+    const SpritePair& loaded(Slot& slot, const QString& name) const;
+    // Calls `visit` with every slot and the name of its picture.
+    template <typename Visit>
+    void forEachSlot(Visit visit);
+
+    qreal ratio_;
     mutable std::array<Slot, 6> pieces_;  // king, queen, rook, bishop, knight, pawn
     mutable std::array<Slot, 3> mice_;
     mutable std::array<Slot, 2> bigMice_;
@@ -50,6 +65,7 @@ private:
 // Splits a rendered figure (any format with alpha) into a sprite pair: a pixel whose alpha
 // reaches FigureAlpha is black in the mask and keeps its own opaque, un-premultiplied colour
 // in the image; every other pixel is white in the mask and pure black in the image.
+// Both surfaces hold the figure's device pixels at the figure's devicePixelRatio.
 SpritePair spriteFromFigure(QImage figure);
 
 // Draws a sprite: its mask block with SRCAND, then its image block with SRCINVERT.
