@@ -257,24 +257,31 @@ private slots:
     void soundOutputIsLoadedByTheFirstSound()
     {
         ModuleSoundPlayer sound;
+        ModuleSpeaker speech;
         sound.stop();
-        QVERIFY(!mapped("libmimble_sound"));
-        QVERIFY(!mapped("libQt6Multimedia"));
+        speech.stop();
+        for (const char* library : {"libmimble_sound", "libQt6Multimedia", "libQt6TextToSpeech"})
+            QVERIFY2(!mapped(library), library);
         sound.play(QStringLiteral("no such song.wav"));  // an unplayable file loads the output all the same
-        QVERIFY(mapped("libmimble_sound"));
-        QVERIFY(mapped("libQt6Multimedia"));
+        for (const char* library : {"libmimble_sound", "libQt6Multimedia", "libQt6TextToSpeech"})
+            QVERIFY2(mapped(library), library);
         sound.stop();
     }
 
-    void withoutTheSoundModuleEverySoundAlerts()
+    void withoutTheSoundModuleEverySoundAlertsAndNothingIsSaid()
     {
         QTemporaryDir empty;
         CountingModulePlayer sound(empty.path());
+        ModuleSpeaker speech(empty.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sound output: ")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sound output: ")));
         sound.play(QStringLiteral("SetupSong.wav"));
         sound.stop();
         sound.play(QStringLiteral("Mimble.wav"));
         QCOMPARE(sound.alerts, 2);
+        speech.say(QStringLiteral("Well done!"));
+        speech.stop();
+        speech.say(QStringLiteral("Try again."));
     }
 
     void realClockSleepsUntilItsDeadline()
