@@ -34,13 +34,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# An X server of our own on the first free display from :90 on.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+# An X server of our own; it picks a free display and names it once it takes connections.
+exec 5< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
 xvfb_pid=$!
-for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-[ -S "/tmp/.X11-unix/X$display" ] || { echo "startup: Xvfb :$display did not start" >&2; exit 1; }
+read -r -t 30 display <&5 || { echo "startup: Xvfb did not start" >&2; exit 1; }
 
 # A session bus, as a desktop has one. Without it, the first D-Bus call of Qt forks to
 # look for one, and every page either program writes afterwards is copied once more.
