@@ -128,9 +128,14 @@ report() {
 declare -A ms rss pss cpu
 report program
 report reference
+# Each run's program start against the reference start right after it: a machine whose
+# load changes during the runs moves both alike.
+paired=$(paste -d ' ' "$work/program" "$work/reference" | awk '{ print $1 / $8 }' | median)
 awk -v pm="${ms[program]}" -v rm="${ms[reference]}" -v pr="${rss[program]}" -v rr="${rss[reference]}" \
-    -v pp="${pss[program]}" -v rp="${pss[reference]}" -v pc="${cpu[program]}" -v rc="${cpu[reference]}" 'BEGIN {
-    printf "program / reference: first frame %.2f x (target at most 1.50 x: %s)\n", pm / rm, pm <= 1.5 * rm ? "met" : "NOT met"
+    -v pp="${pss[program]}" -v rp="${pss[reference]}" -v pc="${cpu[program]}" -v rc="${cpu[reference]}" \
+    -v paired="$paired" 'BEGIN {
+    printf "program / reference: first frame %.2f x (target at most 1.50 x: %s); run by run %.2f x\n", pm / rm,
+        pm <= 1.5 * rm ? "met" : "NOT met", paired
     printf "                     RSS %.2f x, %+.1f MB (target at most +15 MB: %s)\n", pr / rr, (pr - rr) / 1024,
         pr - rr <= 15 * 1024 ? "met" : "NOT met"
     printf "                     PSS %.2f x, %+.1f MB\n", pp / rp, (pp - rp) / 1024
