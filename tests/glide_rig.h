@@ -22,7 +22,7 @@ struct GlideRig : RenderRig {
     Glider glider{{board, picture, renderer, sharedSprites(), clip, pump, FlatError, Pausetime, MimbleSet}};
     std::vector<GlideFrame> frames;
 
-    GlideRig()
+    explicit GlideRig(QSize pictureSize = QSize(745, 367)) : RenderRig(pictureSize)
     {
         glider.frameShown = [this](const GlideFrame& frame) { frames.push_back(frame); };
     }

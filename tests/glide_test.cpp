@@ -257,23 +257,6 @@ private slots:
         QVERIFY(first.glider.PathX != fresh.glider.PathX);
     }
 
-    void stopEndsTheGlideAtOnce()
-    {
-        GlideRig rig;
-        rig.Pausetime = 0.01f;
-        int shows = 0, showsAtStop = -1;
-        rig.picture.changed = [&] { ++shows; };
-        rig.clock.at(rig.clock.now() + 0.105, [&] {
-            rig.pump.stop();
-            showsAtStop = shows;
-        });
-
-        rig.glider.MovePiece(1, 1, 8, 1, QStringLiteral("r"));
-
-        QCOMPARE(int(rig.frames.size()), 11);
-        QCOMPARE(shows, showsAtStop);
-    }
-
     void calibration_data()
     {
         QTest::addColumn<double>("frameCost");
@@ -314,9 +297,10 @@ private slots:
         QCOMPARE(rig.board(1, 1), '*');
     }
 
+    // 1001 glides of 64 frames each: on a small picture, since only the counts matter.
     void calibrationStoresNothingWhenEveryGlideIsTooFast()
     {
-        GlideRig rig;
+        GlideRig rig(QSize(16, 16));
         FakeClock stoppedWatch;
         int saves = 0;
         SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, stoppedWatch, [&](float) { ++saves; });
@@ -328,23 +312,44 @@ private slots:
         QCOMPARE(int(rig.frames.size()), 64 * 1001);
     }
 
-    void stopEndsTheCalibrationAtOnce()
+    // Ending the program stops a glide, or the calibration between and inside its glides,
+    // within one turn: no frame is drawn and nothing is shown after the stop.
+    void stopEndsAtOnce_data()
     {
+        QTest::addColumn<bool>("calibration");
+        QTest::addColumn<double>("stopAfter");
+        QTest::addColumn<int>("fewestFrames");
+        QTest::addColumn<int>("mostFrames");
+        // Frames every 0.01 s: the stop comes in the pause after the eleventh.
+        QTest::newRow("glide") << false << 0.105 << 11 << 11;
+        // The first two glides take 64 x 0.0001 and 64 x 0.0006 seconds: this is in the third.
+        QTest::newRow("calibration") << true << 0.05 << 129 << 191;
+    }
+    void stopEndsAtOnce()
+    {
+        QFETCH(bool, calibration);
+        QFETCH(double, stopAfter);
+        QFETCH(int, fewestFrames);
+        QFETCH(int, mostFrames);
         GlideRig rig;
+        rig.Pausetime = 0.01f;
         int saves = 0, shows = 0, showsAtStop = -1;
         std::size_t framesAtStop = 0;
         rig.picture.changed = [&] { ++shows; };
-        // The first two glides take 64 x 0.0001 and 64 x 0.0006 seconds: this is in the third.
-        rig.clock.at(rig.clock.now() + 0.05, [&] {
+        rig.clock.at(rig.clock.now() + stopAfter, [&] {
             rig.pump.stop();
             showsAtStop = shows;
             framesAtStop = rig.frames.size();
         });
-        SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, rig.clock, [&](float) { ++saves; });
+        SpeedCalibration calibrator(rig.glider, rig.picture, rig.pump, rig.clock, [&](float) { ++saves; });
 
-        calibration.SetGameSpeed();
+        if (calibration)
+            calibrator.SetGameSpeed();
+        else
+            rig.glider.MovePiece(1, 1, 8, 1, QStringLiteral("r"));
 
-        QVERIFY(framesAtStop > 128 && framesAtStop < 192);
+        QVERIFY2(int(framesAtStop) >= fewestFrames && int(framesAtStop) <= mostFrames,
+                 qPrintable(QString::number(framesAtStop)));
         QCOMPARE(rig.frames.size(), framesAtStop);
         QCOMPARE(shows, showsAtStop);
         QCOMPARE(saves, 0);

@@ -7,6 +7,7 @@
 #include "render/BoardRenderer.h"
 #include "render/SpriteStores.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -21,7 +22,9 @@ inline const SpriteStores& sharedSprites()
 }
 
 // The board picture and its renderer as the main window holds them, on a fake clock,
-// with the squares painted and the hidden surfaces sized as after activation.
+// with the squares painted and the hidden surfaces sized as after activation. A test
+// that counts frames rather than looks at them can ask for a smaller picture: every
+// copy of a frame then costs little.
 struct RenderRig {
     FakeClock clock;
     EventPump pump{clock};
@@ -30,8 +33,9 @@ struct RenderRig {
     std::int16_t FlatError = 200;
     BoardRenderer renderer{board, picture, sharedSprites(), pump, FlatError};
 
-    RenderRig()
+    explicit RenderRig(QSize pictureSize = QSize(745, 367))
     {
+        picture.surface = Surface(pictureSize.width(), pictureSize.height());
         renderer.SetBoardSize();
         renderer.DrawRollUpBoard();
     }
