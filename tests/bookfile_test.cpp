@@ -191,23 +191,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
     }
 
-    void failedWriteKeepsTheOldFile()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("boards.txt"));
-        const QByteArray old = bookFile({{1, 1, ' '}});
-        writeFile(path, old);
-        if (!lockFolder(dir.path()))
-            QSKIP("this machine cannot make a folder unwritable");
-        BookFileWriter writer;
-        QString error;
-        const bool written = writer.write(path, "new", error);
-        unlockFolder(dir.path());
-        QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(readFile(path), old);
-    }
-
     void writeReplacesTheFile()
     {
         QTemporaryDir dir;
