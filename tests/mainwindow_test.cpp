@@ -1,6 +1,7 @@
 #include "support/MimbleRig.h"
 
 #include "app/BoardView.h"
+#include "render_pixels.h"
 
 #include <QAction>
 #include <QDialog>
@@ -164,6 +165,8 @@ private slots:
         QCOMPARE(rig.bookBytes(), book);
     }
 
+    // What the load step reads from the settings store, whatever the store holds; the
+    // board squares are green and light yellow in every case.
     void settings_data()
     {
         QTest::addColumn<QString>("speed");   // "<none>" leaves the key out
@@ -171,11 +174,15 @@ private slots:
         QTest::addColumn<float>("dragSpeed");
         QTest::addColumn<QString>("pieceSet");
         QTest::newRow("empty store") << "<none>" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("stored speed") << "0.0046" << "<none>" << 0.0046f << "Standard";
+        QTest::newRow("stored speed") << "0.0046" << "Standard" << 0.0046f << "Standard";
+        QTest::newRow("blanks around") << " 0.5 " << "<none>" << 0.5f << "Standard";
         QTest::newRow("not a number") << "abc" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("too large") << "1e99" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("other piece set") << "0.01" << "ZerozerIravuz" << 0.01f << "ZerozerIravuz";
+        // Our choice for a number no single-precision number holds: none stored.
+        QTest::newRow("too large for single") << "1e99" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("other piece set") << "<none>" << "ZerozerIravuz" << 0.0f << "ZerozerIravuz";
+        QTest::newRow("other piece set and a speed") << "0.01" << "ZerozerIravuz" << 0.01f << "ZerozerIravuz";
         QTest::newRow("empty piece set") << "0.01" << "" << 0.01f << "Standard";
+        QTest::newRow("empty values") << "" << "" << 0.0f << "Standard";
     }
     void settings()
     {
@@ -200,15 +207,26 @@ private slots:
         QCOMPARE(squares.pixel(130, 40), qRgb(0, 128, 0));
     }
 
-    void saveSpeedOptionWritesThroughAndRedraws()
+    // The speed is stored as its plain text at once, and the board is painted anew from
+    // its squares up: what was drawn over the picture and the squares before is gone.
+    void saveSpeedOptionStoresTheTextAndRedraws()
     {
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
         rig.start();
+        const QImage freshBoard = rig.window->picture.surface.image().copy();
+        rig.window->picture.surface.fillBox(0, 0, 744, 366, qRgb(255, 0, 255));
+        for (Surface* hidden : {&rig.window->renderer.picBack, &rig.window->renderer.picWork,
+                                &rig.window->renderer.picWorkBoard})
+            hidden->fillBox(0, 0, 8 * 92 - 1, 366, qRgb(255, 0, 255));
         rig.window->Pausetime = 0.5f;
+
         rig.window->SaveSpeedOption(0.0046f);
+
+        QCOMPARE(firstDifference(rig.window->picture.surface.image(), freshBoard), QString());
         QCOMPARE(rig.window->DragSpeed, 0.0046f);
         QCOMPARE(rig.window->Pausetime, 0.5f);
-        QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0046f);
+        const QByteArray stored = readFile(settingsFile(config_, QStringLiteral("Mimble")));
+        QVERIFY2(stored.contains("[Startup]\nspeed=0.0046\n"), stored.constData());
     }
 
     void aboutBoxIsOneAndLeavesTheMainWindowUsable()
