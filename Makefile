@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up in two commands: `make run` and `make test`. Both install what is missing first.
 BUILD_DIR := build
 JOBS ?= $(shell nproc)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of the artwork: the sprite stores, the About picture, the button pictures
 // and the icons, each loaded from the embedded pictures as the program does it.
 #include "render/Artwork.h"

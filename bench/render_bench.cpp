@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board drawing and glide frame costs, each beside a plain memcpy of as many bytes as its
 // block transfers move (two full surfaces plus two sprite blocks per sprite). Targets: a
 // glide frame within 1.5 times its copy, a board drawing with a full front row within 2 times.

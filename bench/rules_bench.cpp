@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules speed: perft of the start position to depth 4 (target: well under a second in a
 // RelWithDebInfo build) and of a position full of castling, pins and promotions; and
 // reading a long solution from its move text, as the book tool does for every record.

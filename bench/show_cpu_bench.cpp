@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the processor time the program spends during the whole Setup Song, as a
 // share of the song's wall time. The waits between beats sleep in the event loop, so
 // the share should stay far under 5 per cent.

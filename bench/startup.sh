@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up figures of the program: the time from its start to the first painted board,
 # its resident memory at that moment, and a check that no Qt WebEngine library is mapped
 # then (the web viewer is a module loaded on the first "&FeedBack" only).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Initial cache of the fuzz build: cmake -C fuzz/BuildFlags.cmake -S . -B build-fuzz
 set(CMAKE_C_COMPILER clang CACHE STRING "")
 set(CMAKE_CXX_COMPILER clang++ CACHE STRING "")

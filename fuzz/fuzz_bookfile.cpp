@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Book file reader: any bytes parse; a reset keeps every record's fields, marks each
 // one open, and reads back to the same records, so a second reset writes the same bytes.
 #include "FuzzCheck.h"

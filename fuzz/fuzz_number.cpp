@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lenient number reading: any text reads as a number (never NaN); the single-precision
 // reading is finite; a finite single written as text reads back to within the 7
 // significant digits the text keeps.

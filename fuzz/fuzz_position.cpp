@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position decoding: any text fills all 64 cells, whatever the board held before.
 #include "FuzzCheck.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registry export reader over any bytes: queries through the file never crash and find
 // what a parse of the same bytes in memory finds.
 #include "FuzzCheck.h"

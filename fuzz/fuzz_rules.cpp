@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules on any input: the first 64 bytes as book cells and the rest as a move
 // text give a playable line, a problem or nothing, never a crash; every move of the
 // line is legal and its notation reads back as the same move. Any text that reads as a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings readers over settings files holding any bytes: nothing crashes, the speed
 // and the viewer placement are finite numbers, the piece set is never empty.
 #include "FuzzCheck.h"

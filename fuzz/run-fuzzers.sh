@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target for a bounded time, each from a copy of its seed corpus (the
 # committed corpus stays as it is). Fails when any target crashes or breaks a check; the
 # input that did it stays in the work folder named in the report.

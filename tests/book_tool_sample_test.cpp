@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BookWrite.h"
 #include "Checks.h"
 #include "Fen.h"
@@ -62,18 +64,22 @@ void BookToolSampleTest::bookIsMadeFromTheEpdSource()
 
 void BookToolSampleTest::bookIsCleanAndFull()
 {
+    // Twenty puzzles in each of the five books: the Setup Song steps through puzzles 1 to 16.
     const QByteArray bytes = readAll(DataDir + "boards.txt");
     QVERIFY(checkBook(std::string_view(bytes.constData(), std::size_t(bytes.size()))).empty());
     const QList<QByteArray> lines = bytes.split('\n');
-    QCOMPARE(lines.size(), 52);  // header, 50 records, nothing after the last line end
+    QCOMPARE(lines.size(), 102);  // header, 100 records, nothing after the last line end
     QCOMPARE(lines.first(), QByteArray("\r"));
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= 100; ++i)
         QCOMPARE(lines[i].size(), 649);  // 648 characters and the CR
     const std::vector<BookRecord> records = sampleRecords();
-    for (int book = 1; book <= 5; ++book)
-        QCOMPARE(std::count_if(records.begin(), records.end(),
-                               [book](const BookRecord& r) { return r.bookNumber() == book; }),
-                 10);
+    for (int book = 1; book <= 5; ++book) {
+        int puzzle = 0;
+        for (const BookRecord& record : records)
+            if (record.bookNumber() == book)
+                QCOMPARE(record.puzzleNumber(), ++puzzle);  // in order, without gaps
+        QCOMPARE(puzzle, 20);
+    }
 }
 
 void BookToolSampleTest::marksShowEveryKindAndLeaveOpenPuzzles()
@@ -97,13 +103,19 @@ void BookToolSampleTest::marksShowEveryKindAndLeaveOpenPuzzles()
 
 void BookToolSampleTest::firstPuzzlesLineUpWhitePiecesInFront()
 {
-    // The first screen shows rows 1 and 2 and only the white set (lowercase letters).
+    // The board shows rows 1 and 2 and only the white set (lowercase letters): the
+    // first screen is a full line-up, and every puzzle of book 1, which the Setup Song
+    // steps through, shows some of it.
     const std::vector<BookRecord> records = sampleRecords();
-    for (int puzzle = 0; puzzle < 3; ++puzzle) {
-        const std::string_view front = records[std::size_t(puzzle)].Position.view().substr(0, 16);
-        const auto white = std::count_if(front.begin(), front.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-        QVERIFY2(white >= 10, qPrintable(QStringLiteral("puzzle %1 has %2").arg(puzzle + 1).arg(white)));
-    }
+    const auto whiteInFront = [&](std::size_t index) {
+        const std::string_view front = records[index].Position.view().substr(0, 16);
+        return std::count_if(front.begin(), front.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    };
+    for (std::size_t puzzle = 0; puzzle < 3; ++puzzle)
+        QVERIFY2(whiteInFront(puzzle) >= 10, qPrintable(QStringLiteral("puzzle %1").arg(puzzle + 1)));
+    for (std::size_t index = 0; index < records.size(); ++index)
+        if (records[index].bookNumber() == 1)
+            QVERIFY2(whiteInFront(index) >= 8, qPrintable(QStringLiteral("puzzle %1").arg(records[index].puzzleNumber())));
     const std::string_view first = records.front().Position.view().substr(0, 16);
     for (const char kind : std::string_view("cqrbkp"))
         QVERIFY(first.find(kind) != std::string_view::npos);
@@ -177,7 +189,7 @@ void BookToolSampleTest::solutions()
 void BookToolSampleTest::bookSolutionsAreLegal()
 {
     const std::vector<BookRecord> records = sampleRecords();
-    QCOMPARE(records.size(), std::size_t(50));
+    QCOMPARE(records.size(), std::size_t(100));
     for (const BookRecord& record : records) {
         const std::string_view moves = record.Moves.view();
         const rules::SolutionReading reading = rules::readSolution(record.Position.view(), moves);

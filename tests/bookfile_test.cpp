@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/BookFixture.h"
 #include "support/TestPlatform.h"
 
@@ -109,6 +111,21 @@ private slots:
         QTEST(int(contents.records.size()), "records");
         QTEST(contents.lastRecordCut, "lastCut");
         QTEST(contents.lineEndsHideRecords, "lineEndsHide");
+    }
+
+    void linesHiddenAfterAMarkAreNoticed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("skipped");
+        const QByteArray lfRecord = QByteArray(recordLine({1, 2})).replace("\r\n", "\n");
+        QTest::newRow("CR LF throughout") << QByteArray("\r\n" + recordLine({1, 1}) + recordLine({1, 2})) << false;
+        QTest::newRow("blank lines after a record") << QByteArray("\r\n" + recordLine({1, 1}).chopped(2) + "\n \n\r\n") << false;
+        QTest::newRow("LF records after CR LF ones") << QByteArray("\r\n" + recordLine({1, 1}) + lfRecord + lfRecord) << true;
+    }
+    void linesHiddenAfterAMarkAreNoticed()
+    {
+        QFETCH(QByteArray, bytes);
+        QTEST(parseBookFile(bytes, 301).linesSkipped, "skipped");
     }
 
     void lineEndInsideColumnsIsData()

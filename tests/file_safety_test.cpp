@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program reads and writes, when the machine works against it: a reset
 // or book switch that fails, book files that are no ordinary file, settings that cannot
 // be stored or hold numbers no single can keep.
@@ -86,6 +88,7 @@ enum class ResetFault {
     TargetImmutable,
     FileGoneBeforeSwitch,
     MoreRecordsThanTables,
+    LineEndsSwitchPartWay,
 };
 enum class OddBook { Folder, NullDevice, Garbage };
 enum class SettingsFault { FolderMissingAndUncreatable, FolderImmutable };
@@ -151,6 +154,12 @@ private slots:
                                                      << 0 << true;
         QTest::newRow("more records than the tables") << ResetFault::MoreRecordsThanTables << tooMany << "305" << 0
                                                       << true;
+        // Records after a switch to LF line ends are invisible to the reader; a reset would
+        // write back only the records it saw and lose the rest.
+        const QByteArray lfPartWay = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}})
+            + recordLine({1, 5, ' '}).replace("\r\n", "\n") + recordLine({2, 1, 'x'}).replace("\r\n", "\n");
+        QTest::newRow("line ends switch to LF part-way") << ResetFault::LineEndsSwitchPartWay << lfPartWay
+                                                         << "could not be read" << 0 << true;
     }
     void resetAndWriteFaults()
     {

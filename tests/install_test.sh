@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and checks what a user's system would get:
-# the layout, the desktop entry and metainfo, the launcher's book folder, and that the
-# installed program starts.
-# Arguments: build folder, source folder, then the install's bin, lib and data folders.
+# the layout, the desktop entry and metainfo, the manual pages, the launcher's book
+# folder, and that the installed program starts. Then the checks a distribution makes:
+# the licence information of the source tree (reuse lint), the AppStream and desktop
+# files with no remark at all, and the Debian package with lintian.
+# Arguments: build folder, source folder, then the install's folders for the commands,
+# the program, the sample book, shared data, manual pages and documents.
 set -euo pipefail
-build=$1 source=$2 bindir=$3 libdir=$4 datadir=$5
-app=example.darara_r_uvire.Mimble
+build=$1 source=$2 bindir=$3 programdir=$4 bookdir=$5 datadir=$6 mandir=$7 docdir=$8
+app=org.example.darara_r_uvire.mimble
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,30 +19,41 @@ fail() { echo "install_test: $*" >&2; exit 1; }
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr > "$work/install.log"
 root="$work/root/usr"
 
-for file in "$bindir/mimble" "$bindir/mimble-book" "$libdir/mimble/mimble"; do
+for file in "$bindir/mimble" "$bindir/mimble-book" "$programdir/mimble"; do
     [ -x "$root/$file" ] || fail "$file is missing or not executable"
 done
 for file in "$datadir/applications/$app.desktop" "$datadir/metainfo/$app.metainfo.xml" \
-            "$datadir/icons/hicolor/scalable/apps/$app.svg" "$datadir/icons/hicolor/24x24/apps/$app.png"; do
+            "$datadir/icons/hicolor/scalable/apps/$app.svg" "$datadir/icons/hicolor/24x24/apps/$app.png" \
+            "$mandir/mimble.6.gz" "$mandir/mimble-book.6.gz" "$docdir/copyright" "$docdir/changelog.gz"; do
     [ -f "$root/$file" ] || fail "$file is missing"
 done
-cmp -s "$root/$datadir/mimble/boards.txt" "$source/data/boards.txt" || fail "the sample book differs from data/boards.txt"
+cmp -s "$root/$bookdir/boards.txt" "$source/data/boards.txt" || fail "the sample book differs from data/boards.txt"
 file "$root/$datadir/icons/hicolor/24x24/apps/$app.png" | grep -q "24 x 24" || fail "the PNG icon is not 24 x 24"
 # The program finds its wave files beside itself.
 for wave in "$build"/bin/*.wav; do
     [ -e "$wave" ] || continue
-    [ -f "$root/$libdir/mimble/$(basename "$wave")" ] || fail "$(basename "$wave") is not in the program folder"
+    [ -f "$root/$programdir/$(basename "$wave")" ] || fail "$(basename "$wave") is not in the program folder"
 done
 
-desktop-file-validate "$root/$datadir/applications/$app.desktop"
-appstreamcli validate --no-net "$root/$datadir/metainfo/$app.metainfo.xml" > "$work/appstream.log" \
-    || { cat "$work/appstream.log" >&2; fail "appstreamcli rejects the metainfo"; }
-"$root/$bindir/mimble-book" check "$root/$datadir/mimble/boards.txt" > /dev/null
+# Desktop entry and metainfo without a single remark, pedantic ones included.
+remarks=$(desktop-file-validate "$root/$datadir/applications/$app.desktop" 2>&1) \
+    && [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
+appstreamcli validate --pedantic --no-net "$root/$datadir/metainfo/$app.metainfo.xml" > "$work/appstream.log" 2>&1 \
+    && ! grep -qE '^[EWIP]: ' "$work/appstream.log" || { cat "$work/appstream.log" >&2; fail "appstreamcli has remarks on the metainfo"; }
+"$root/$bindir/mimble-book" check "$root/$bookdir/boards.txt" > /dev/null
+# One version everywhere: the build, the changelog and the metainfo's latest release.
+version=$("$root/$bindir/mimble" --version)
+[ "$version" = "mimble $(dpkg-parsechangelog -l "$source/data/changelog" -S Version)" ] \
+    || fail "the changelog's version differs from $version"
+grep -q "<release version=\"${version#mimble }\"" "$root/$datadir/metainfo/$app.metainfo.xml" \
+    || fail "the metainfo has no release $version"
+zgrep -q '^\.SS "mimble\\-book import' "$root/$mandir/mimble-book.6.gz" \
+    || fail "the manual page of mimble-book lacks the import command"
 
 # The launcher, with a stand-in program that tells where it runs: it makes the book
 # folder, copies the sample book once, never over the user's own, and passes arguments.
 cp -a "$work/root" "$work/fake"
-printf '#!/bin/sh\necho "$PWD" "$@"\n' > "$work/fake/usr/$libdir/mimble/mimble"
+printf '#!/bin/sh\necho "$PWD" "$@"\n' > "$work/fake/usr/$programdir/mimble"
 fake="$work/fake/usr/$bindir/mimble"
 out=$(HOME="$work/home" XDG_DATA_HOME= "$fake" --one two)
 [ "$out" = "$work/home/.local/share/mimble --one two" ] || fail "the launcher ran the program as: $out"
@@ -45,6 +61,11 @@ cmp -s "$work/home/.local/share/mimble/boards.txt" "$source/data/boards.txt" || 
 echo "my own book" > "$work/home/.local/share/mimble/boards.txt"
 HOME="$work/home" "$fake" > /dev/null
 [ "$(cat "$work/home/.local/share/mimble/boards.txt")" = "my own book" ] || fail "the launcher replaced the user's book"
+# --help and --version answer without starting the program or making the book folder.
+for option in --help --version; do
+    out=$(HOME="$work/asked" XDG_DATA_HOME='' "$fake" "$option")
+    [[ "$out" != *"$work"* ]] && [ ! -e "$work/asked" ] || fail "mimble $option started the program: $out"
+done
 
 # The installed program itself, offscreen: still running after five seconds, or ended cleanly.
 status=0
@@ -57,10 +78,22 @@ cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" > "$work/cpack.l
 deb=$(ls "$work"/deb/mimble_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* ]] || fail "the package does not depend on the Qt runtime: $depends"
+description=$(dpkg-deb -f "$deb" Description)
+[[ ! $description =~ \&[a-z]+\; ]] || fail "the package description has an escaped character: $description"
 dpkg-deb -c "$deb" > "$work/contents.txt"
-grep -q "\./usr/$libdir/mimble/mimble$" "$work/contents.txt" || fail "the package lacks the program"
+grep -q "\./usr/$programdir/mimble$" "$work/contents.txt" || fail "the package lacks the program"
 # dpkg answers a dry run only for root; a normal user's run checks the package's fields alone.
 if [ "$(id -u)" -eq 0 ]; then
     dpkg --dry-run -i "$deb" > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg would not install the package"; }
+fi
+# Debian's own checks of the package: no error and no warning.
+lintian --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 \
+    || { cat "$work/lintian.log" >&2; fail "lintian finds faults in the package"; }
+# Licence and copyright information for every file of the source tree; reuse reads
+# .gitignore only through git, so a tree without git would count the build folder.
+if git -C "$source" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+    (cd "$source" && reuse lint) > "$work/reuse.log" 2>&1 || { cat "$work/reuse.log" >&2; fail "reuse lint fails"; }
+else
+    echo "install_test: $source is not a git checkout; reuse lint left out"
 fi
 echo "install_test: all good"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random presses on the main window, many of them in the middle of running shows,
 // glides, dances and status loads. Nothing may crash or hang, and the book file is
 // either untouched or exactly what a reset writes.

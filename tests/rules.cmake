@@ -1,2 +1,4 @@
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 mimble_test(rules_test SOURCES rules_test.cpp LINKS mimble_rules)
 mimble_test(rules_notation_test SOURCES rules_notation_test.cpp LINKS mimble_rules)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Notation.h"
 #include "rules/Solution.h"
 #include "support/RulesText.h"

@@ -1,9 +1,15 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MimbleRig.h"
 
+#include "books/BookFile.h"
+#include "shows/DanceSongTiming.h"
 #include "shows/SetupSongTiming.h"
 
 #include <QCoreApplication>
 #include <QToolButton>
+
+#include <cmath>
 
 using namespace mimble;
 using namespace mimble::testing;
@@ -81,6 +87,41 @@ private slots:
         QCOMPARE(rig.grid().currentRowIndex(), 1);
     }
 
+    // The sample book holds a puzzle for every beat: from a fresh start the show steps
+    // through puzzles 2 to 16 of book 1, and each beat sets up its own puzzle, with white
+    // pieces in the two front rows that the board shows.
+    void setupSongShowsAPuzzleOnEveryBeatOfTheSampleBook()
+    {
+        const QByteArray sample = readFile(QStringLiteral(MIMBLE_FIXTURES "/../../data/boards.txt"));
+        std::vector<BookRecord> bookOne;
+        for (const BookRecord& record : parseBookFile(sample, BookTables::Slots).records)
+            if (record.bookNumber() == 1)
+                bookOne.push_back(record);
+        MimbleRig rig(sample);
+        rig.start();
+        QStringList seen;
+        double beat = rig.fakes.clock.now() + setupSongLeadIn;
+        for (float wait : setupSongWaits) {
+            rig.fakes.clock.at(beat + 0.5, [&] {
+                const int puzzle = rig.books().CurrentPuzzle;
+                seen << QString::number(puzzle);
+                QVERIFY2(puzzle >= 1 && puzzle <= int(bookOne.size()),
+                         qPrintable(QStringLiteral("puzzle %1 has no record: an empty board").arg(puzzle)));
+                const std::string_view position = bookOne[std::size_t(puzzle - 1)].Position.view();
+                QCOMPARE(rig.window->board, MimbleRig::decoded(QByteArray(position.data(), qsizetype(position.size()))));
+                int inFront = 0;
+                for (int row = 1; row <= 2; ++row)
+                    for (int column = 1; column <= 8; ++column)
+                        inFront += QByteArrayView("cqrbkp").contains(rig.window->board(column, row));
+                QVERIFY2(inFront > 0, qPrintable(QStringLiteral("puzzle %1 shows an empty board").arg(puzzle)));
+            });
+            beat += double(wait);
+        }
+        QTest::mouseClick(rig.window->Command1, Qt::LeftButton);
+        QCOMPARE(seen.join(' '), QStringLiteral("2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"));
+        QCOMPARE(rig.bookBytes(), sample);
+    }
+
     void setupSongSkipsDonePuzzlesOnceMarksAreLoaded()
     {
         const QByteArray book = bookFile({{1, 1, 'x', position(1)}, {1, 2, ' ', position(2)}, {1, 3, 'X', position(3)},
@@ -139,6 +180,28 @@ private slots:
         rig.window->activateWindow();
         QApplication::processEvents();
         QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
+    }
+
+    // At the speed a first start calibrates, each dance lasts as long as its tune
+    // expects: the tune's final chord comes with the dance's last frame.
+    void dancesLastWhatTheirTunesExpect_data()
+    {
+        QTest::addColumn<bool>("mouseDance");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("Darara r Uvire") << false << pieceDanceSeconds;
+        QTest::newRow("Happy Cats") << true << mouseDanceSeconds;
+    }
+    void dancesLastWhatTheirTunesExpect()
+    {
+        QFETCH(bool, mouseDance);
+        QFETCH(double, seconds);
+        MimbleRig rig(twelveOpen(), 0);
+        rig.start();
+        QVERIFY(rig.window->DragSpeed > 0);
+        const double start = rig.fakes.clock.now();
+        QTest::mouseClick(mouseDance ? rig.window->cmdPlayHappy : rig.window->cmdSong, Qt::LeftButton);
+        const double length = rig.fakes.clock.now() - start;
+        QVERIFY2(std::abs(length - seconds) < 0.05, qPrintable(QString::number(length)));
     }
 
     void storedSpeedSkipsTheCalibration()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shows/DanceSongTiming.h"
 #include "shows/SetupSongTiming.h"
 #include "songsynth/Notation.h"
 #include "songsynth/Renderer.h"
@@ -44,10 +47,8 @@ int peak(const Audio& audio)
     return loudest;
 }
 
-// Times, in seconds, where the sound gets suddenly loud: a 10 ms window with at least
-// a quarter of the loudest window's energy and four times the mean energy of the
-// 50 ms before it. A jump less than 100 ms after the last one belongs to that one.
-std::vector<double> accents(const Audio& audio)
+// The mean energy of each 10 ms window of the mono mix, from the start.
+std::vector<double> windowEnergies(const Audio& audio)
 {
     const auto window = static_cast<std::size_t>(audio.rate / 100);
     const auto channels = static_cast<std::size_t>(audio.channels);
@@ -63,6 +64,15 @@ std::vector<double> accents(const Audio& audio)
         }
         energy.push_back(sum / static_cast<double>(window));
     }
+    return energy;
+}
+
+// Times, in seconds, where the sound gets suddenly loud: a 10 ms window with at least
+// a quarter of the loudest window's energy and four times the mean energy of the
+// 50 ms before it. A jump less than 100 ms after the last one belongs to that one.
+std::vector<double> accents(const Audio& audio)
+{
+    const std::vector<double> energy = windowEnergies(audio);
     const double loudest = *std::max_element(energy.begin(), energy.end());
 
     std::vector<double> found;
@@ -101,6 +111,8 @@ private slots:
     void loudChordsAreScaledNotClipped();
     void songsFitTheirShows_data();
     void songsFitTheirShows();
+    void danceSongsEndWithTheirDance_data();
+    void danceSongsEndWithTheirDance();
 
     void setupSongAccentsEachBeat_data();
     void setupSongAccentsEachBeat();
@@ -259,10 +271,11 @@ void SongsTest::songsFitTheirShows_data()
     QTest::addColumn<double>("shortest");
     QTest::addColumn<double>("longest");
 
-    // The Setup Song outlasts its show's 26 seconds of waiting.
+    // The Setup Song outlasts its show's 26 seconds of waiting; a dance tune ends soon
+    // after its dance.
     QTest::newRow("SetupSong") << 0 << "SetupSong.wav" << 26.0 << 28.0;
-    QTest::newRow("Mimble") << 1 << "Mimble.wav" << 25.0 << 27.0;
-    QTest::newRow("Happy") << 2 << "Happy.wav" << 15.0 << 17.0;
+    QTest::newRow("Mimble") << 1 << "Mimble.wav" << pieceDanceSeconds << pieceDanceSeconds + danceSongRingSeconds;
+    QTest::newRow("Happy") << 2 << "Happy.wav" << mouseDanceSeconds << mouseDanceSeconds + danceSongRingSeconds;
 }
 
 void SongsTest::songsFitTheirShows()
@@ -279,6 +292,37 @@ void SongsTest::songsFitTheirShows()
     QVERIFY(std::abs(audio.seconds() - songSeconds(song)) <= 1.0 / songRate);
     QVERIFY(peak(audio) < 32767);
     QVERIFY(peak(audio) > 16384);
+}
+
+void SongsTest::danceSongsEndWithTheirDance_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("danceEnds");
+    QTest::newRow("Mimble") << 1 << pieceDanceSeconds;
+    QTest::newRow("Happy") << 2 << mouseDanceSeconds;
+}
+
+void SongsTest::danceSongsEndWithTheirDance()
+{
+    QFETCH(int, index);
+    QFETCH(double, danceEnds);
+    const Audio audio = render(allSongs().at(static_cast<std::size_t>(index)), songRate, songChannels);
+    const std::vector<double> energy = windowEnergies(audio);
+    const auto windowAt = [&](double seconds) { return static_cast<std::size_t>(seconds * 100.0); };
+
+    // The tune plays on without a gap until the dance ends ...
+    const double loudest = *std::max_element(energy.begin(), energy.end());
+    for (std::size_t from = 0; from + 25 <= windowAt(danceEnds); from += 25) {
+        const double quarterSecond = *std::max_element(energy.begin() + long(from), energy.begin() + long(from + 25));
+        QVERIFY2(quarterSecond > 0.01 * loudest, qPrintable(QString::number(double(from) / 100.0)));
+    }
+    // ... where its final chord, the loudest moment of the last seconds, strikes ...
+    const auto last = std::max_element(energy.begin() + long(windowAt(danceEnds - 3.0)), energy.end());
+    const double strike = double(last - energy.begin()) / 100.0;
+    QVERIFY2(strike >= danceEnds - 0.02 && strike <= danceEnds + 0.08, qPrintable(QString::number(strike)));
+    // ... and has died away a tenth of a second before the song ends: it is not cut off.
+    const double nearEnd = energy[energy.size() - 10];
+    QVERIFY2(nearEnd < 0.05 * *last, qPrintable(QString::number(nearEnd / *last)));
 }
 
 void SongsTest::setupSongAccentsEachBeat_data()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "books/BookFile.h"
 
 #include <QFile>
@@ -32,6 +34,14 @@ std::size_t skipRestOfLine(std::string_view bytes, std::size_t at)
     return next;
 }
 
+// True when the text between a record's mark and its CR holds another line with
+// something in it: records after a switch to LF line ends hide there.
+bool holdsAnotherLine(std::string_view skipped)
+{
+    const std::size_t lf = skipped.find('\n');
+    return lf != std::string_view::npos && !onlyLineEndsLeft(skipped.substr(lf));
+}
+
 std::string_view take(std::string_view bytes, std::size_t& at, std::size_t count)
 {
     const std::size_t n = at < bytes.size() ? std::min(count, bytes.size() - at) : 0;
@@ -60,7 +70,9 @@ BookFileContents parseBookFile(const QByteArray& data, int limit)
             contents.lastRecordCut = true;
             record.Status = std::string_view(&OpenMark, 1);
         } else {
-            at = skipRestOfLine(bytes, at);
+            const std::size_t next = skipRestOfLine(bytes, at);
+            contents.linesSkipped = contents.linesSkipped || holdsAnotherLine(bytes.substr(at, next - at));
+            at = next;
         }
         if (contents.totalRecords < limit)
             contents.records.push_back(record);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "books/BookRecord.h"
@@ -18,6 +20,8 @@ struct BookFileContents {
     int totalRecords = 0;          // records in the file, also those beyond the limit
     bool lastRecordCut = false;    // the file ended inside the last record
     bool lineEndsHideRecords = false;  // see lineEndsHideRecords below
+    bool linesSkipped = false;     // the rest of a record's line held further lines (LF line
+                                   // ends part-way), so records may be there unseen
 };
 
 // Parses book file bytes: line 1 is skipped up to its CR (and the LF after it); each

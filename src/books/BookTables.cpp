@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "books/BookTables.h"
 
 #include "books/BookFile.h"
@@ -63,6 +65,7 @@ bool BookTables::readScores(QString& error)
         ++FileRecordCount;
     }
     recordsInFile = contents.totalRecords;
+    linesSkippedInFile = contents.linesSkipped;
 
     for (int i = 0; i < FileRecordCount; ++i) {
         const BookRecord& record = FileRecords[std::size_t(i)];

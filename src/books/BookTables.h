@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "books/BookRecord.h"
@@ -38,6 +40,7 @@ struct BookTables {
     std::vector<BookRecord> FileRecords = std::vector<BookRecord>(Slots);
     std::int16_t FileRecordCount = 0;
     int recordsInFile = 0;                        // the last status load's count, also beyond the tables
+    bool linesSkippedInFile = false;              // the last status load skipped lines it could not read
     bool lineEndsHideRecords = false;             // the last book load found LF line ends, see BookFile.h
     StatusTable StatusGrid;
     std::int16_t CurrentBook = 1;

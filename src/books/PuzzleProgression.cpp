@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "books/PuzzlePlay.h"
 
 #include "books/BookFile.h"
@@ -90,6 +92,12 @@ void PuzzlePlay::ResetAllMoves()
 {
     if (ResetInProgress)
         return;
+    if (books_.linesSkippedInFile) {
+        messages_.show(QStringLiteral("Every puzzle is done, but part of %1 could not be read (its lines do not all "
+                                      "end in CR LF), so the book was left as it is. \"mimble-book check\" tells why.")
+                           .arg(books_.BookFilePath));
+        return;
+    }
     if (resetWouldLoseRecords()) {
         messages_.show(QStringLiteral("Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be "
                                       "reset, so the book was left as it is.")

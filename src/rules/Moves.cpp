@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move generation: pseudo-legal moves from a plain 64-square board, kept only when the
 // mover's king is not left attacked. Positions from a book need not be game positions
 // (no king, two kings, pawns on the back rank): every rule here copes with them.

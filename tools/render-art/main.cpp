@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's artwork into PNG pictures:
 //   render_art <svg folder> <output folder> <picture.png>...
 // A composed picture (Scenes.cpp) is drawn from its scene; any other picture is the SVG of

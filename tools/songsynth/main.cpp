@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's songs into wave files in the folder given on the command line.
 
 #include "songsynth/songs/Songs.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/viewer/frmBrowserMain.h"
 
 // The module's one entry point, looked up by name when the module is loaded.

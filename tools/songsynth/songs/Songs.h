@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: CC-BY-SA-4.0
 #pragma once
 
 #include "songsynth/Renderer.h"
