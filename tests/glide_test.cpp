@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "glide_rig.h"
 #include "render_pixels.h"
+#include "speech_reference.h"
 
 #include "render/SpeedCalibration.h"
 
@@ -279,11 +280,13 @@ private slots:
             rig.frames.push_back(frame);
             rig.clock.advance(frameCost);
         };
+        // The first thing shown is the speech box over the board as it was.
+        const QImage message = speechBoxOver(rig.picture.surface.image(), QStringLiteral("Setting piece move speed..."));
         bool firstShowIsTheMessage = false;
         int shows = 0;
         rig.picture.changed = [&] {
             if (shows++ == 0)
-                firstShowIsTheMessage = rig.picture.surface.pixel(100, 100) == 0xFF00FFFF;
+                firstShowIsTheMessage = rig.picture.surface.image() == message;
         };
         std::vector<float> saved;
         SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, rig.clock,

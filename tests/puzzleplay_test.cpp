@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MimbleRig.h"
 
-#include "positions/SpeechBox.h"
+#include "speech_reference.h"
 
 using namespace mimble;
 using namespace mimble::testing;
@@ -177,12 +177,12 @@ private slots:
                                          "old header");
         MimbleRig rig(book);
         rig.start();
+        // While the reset waits, the speech box stands over the board as it was.
+        const QImage message =
+            speechBoxOver(rig.window->picture.surface.image(), QStringLiteral("Re-setting all moves. Please wait..."));
         bool sawSpeechBox = false;
         const double start = rig.fakes.clock.now();
-        rig.fakes.clock.at(start + 0.5, [&] {
-            const Surface& shown = rig.window->picture.surface;
-            sawSpeechBox = shown.pixel(200, 150) == qRgb(0, 255, 255) && shown.pixel(352, 163) == qRgb(0, 0, 0);
-        });
+        rig.fakes.clock.at(start + 0.5, [&] { sawSpeechBox = rig.window->picture.surface.image() == message; });
         rig.pressRow(2);
 
         QVERIFY(sawSpeechBox);
