@@ -15,6 +15,7 @@
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Speaker.h"
 #include "shows/DanceSongTiming.h"
 
 #include <QApplication>
@@ -55,9 +56,10 @@ int main(int argc, char* argv[])
     RecordedMessageBoxes messages;
     SettingsStore settings;  // no stored speed: the first start calibrates
     RecordedSoundPlayer sound;
+    RecordedSpeaker speech;
     RecordedLauncher launcher;
     NoRegistry registry;
-    frmMimble window(Platform{pump, messages, settings, sound, launcher, registry});
+    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry});
     window.start();
     window.activateWindow();
     QApplication::processEvents();

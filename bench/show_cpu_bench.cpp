@@ -14,6 +14,7 @@
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Speaker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,9 +68,10 @@ int main(int argc, char* argv[])
     SettingsStore settings;
     settings.writeDragSpeed(0.006f);  // no calibration
     RecordedSoundPlayer sound;
+    RecordedSpeaker speech;
     RecordedLauncher launcher;
     NoRegistry registry;
-    frmMimble window(Platform{pump, messages, settings, sound, launcher, registry});
+    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry});
     window.start();
     QApplication::processEvents();
 

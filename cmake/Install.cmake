@@ -82,4 +82,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.darara-r-uvire.example/")
 # a separate program that no link names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin")
+# The speech library comes from the links too; without an engine plugin the play
+# window is silent, so the offline one is recommended rather than required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-flite-plugin")
 include(CPack)

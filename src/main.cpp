@@ -7,6 +7,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SettingsStore.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/QtSpeaker.h"
 #include "windows/RegistryFile.h"
 #ifdef Q_OS_WIN
 #include "windows/WindowsRegistry.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     DialogMessageBoxes messages;
     SettingsStore settings;
     QtSoundPlayer sound;
+    QtSpeaker speech;
     ProcessLauncher launcher;
 #ifdef Q_OS_WIN
     WindowsRegistry registry;
@@ -34,7 +36,7 @@ int main(int argc, char* argv[])
     RegistryFile registry(settings.readRegistryFilePath());
 #endif
 
-    frmMimble window(Platform{pump, messages, settings, sound, launcher, registry});
+    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry});
     messages.setOwner(&window);
     QObject::connect(&window, &frmMimble::programEnded, &app, [] { QApplication::exit(0); });
     window.start();

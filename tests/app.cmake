@@ -2,3 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 mimble_test(mainwindow_test SOURCES mainwindow_test.cpp LINKS mimble_app)
 mimble_test(puzzleplay_test SOURCES puzzleplay_test.cpp speech_reference.h LINKS mimble_app)
+# Three offscreen screens of device pixel ratios 2, 1.5 and 1.
+mimble_test(screen_ratio_test SOURCES screen_ratio_test.cpp render_rig.h LINKS mimble_app)
+if(TARGET screen_ratio_test)
+  set_tests_properties(screen_ratio_test PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/screens-of-three-ratios.json;QT_ASSUME_STDERR_HAS_CONSOLE=1")
+endif()

@@ -4,6 +4,7 @@
 #include "support/TestPlatform.h"
 
 #include "books/BookFile.h"
+#include "books/BookMark.h"
 #include "books/BookTables.h"
 #include "books/BookText.h"
 
@@ -206,6 +207,37 @@ private slots:
         QVERIFY(!contents.opened);
         QVERIFY(!contents.error.isEmpty());
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A mark is written only to the puzzle that was opened; its own mark may have moved on.
+    void markOnlyTheOpenedPuzzle_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("written");
+        const FixtureRecord opened{2, 1, 'x', frontRows("rkbq"), "Opened. 1.e4"};
+        FixtureRecord otherMark = opened, otherPosition = opened, otherMoves = opened;
+        otherMark.mark = 'X';
+        otherPosition.position = frontRows("rkbc");
+        otherMoves.moves = "Opened. 1.d4";
+        QTest::newRow("as opened") << bookFile({{1, 1}, opened}) << true;
+        QTest::newRow("another mark meanwhile") << bookFile({{1, 1}, otherMark}) << true;
+        QTest::newRow("another position") << bookFile({{1, 1}, otherPosition}) << false;
+        QTest::newRow("another move text") << bookFile({{1, 1}, otherMoves}) << false;
+        QTest::newRow("another record first") << bookFile({otherMoves, opened}) << false;
+        QTest::newRow("no such puzzle") << bookFile({{1, 1}}) << false;
+    }
+    void markOnlyTheOpenedPuzzle()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, written);
+        const BookRecord opened = parseBookFile(bookFile({{2, 1, 'x', frontRows("rkbq"), "Opened. 1.e4"}}), 1).records[0];
+        std::string bytes = file.toStdString(), error;
+        QCOMPARE(setMark(bytes, 2, 1, ' ', error, &opened), written);
+        const QByteArray after = QByteArray::fromStdString(bytes);
+        QCOMPARE(after == file, !written);
+        QCOMPARE(error.empty(), written);
+        if (written)
+            QCOMPARE(after.at(file.lastIndexOf("\r\n", file.size() - 3) + 2 + 598), ' ');
     }
 
     void writeReplacesTheFile()

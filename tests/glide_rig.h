@@ -21,11 +21,13 @@ struct GlideRig : RenderRig {
     SpriteClip clip;
     float Pausetime = 0;
     QString MimbleSet = QStringLiteral("Standard");
-    Glider glider{{board, picture, renderer, sharedSprites(), clip, pump, FlatError, Pausetime, MimbleSet}};
+    Glider glider{{board, picture, renderer, sharedSprites(picture.surface.ratio()), clip, pump, FlatError, Pausetime,
+                   MimbleSet}};
     std::vector<GlideFrame> frames;
 
-    explicit GlideRig(QSize pictureSize = QSize(745, 367)) : RenderRig(pictureSize)
+    explicit GlideRig(qreal ratio = 1, QSize pictureSize = QSize(745, 367)) : RenderRig(ratio, pictureSize)
     {
+        clip.setRatio(ratio);
         glider.frameShown = [this](const GlideFrame& frame) { frames.push_back(frame); };
     }
 

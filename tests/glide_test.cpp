@@ -142,6 +142,46 @@ private slots:
                  QString());
     }
 
+    // At any device pixel ratio, every frame shows the glide's background with the held
+    // block over exactly the device pixels of the block's logical rectangle. A diagonal
+    // glide puts the block's corner on odd and even places alike.
+    void framesCoverTheBlocksDevicePixels_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void framesCoverTheBlocksDevicePixels()
+    {
+        QFETCH(qreal, ratio);
+        GlideRig rig(ratio);
+        rig.loadTestPattern();
+        QStringList faults;
+        rig.glider.frameShown = [&](const GlideFrame& frame) {
+            const Surface& shown = rig.picture.surface;
+            const QRect block = shown.deviceRect(QRect(frame.corner, QSize(frame.blockWidth, SpriteBlockHeight))
+                                                 & QRect(0, 0, shown.width(), shown.height()));
+            const QImage& background = rig.renderer.picWorkBoard.image();
+            for (int y = 0; y < shown.image().height() && faults.size() < 3; ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(shown.image().constScanLine(y));
+                const auto* under = reinterpret_cast<const QRgb*>(background.constScanLine(y));
+                for (int x = 0; x < shown.image().width(); ++x) {
+                    if (row[x] != (block.contains(x, y) ? Magenta : under[x])) {
+                        faults << QStringLiteral("corner (%1, %2): device pixel (%3, %4)")
+                                      .arg(frame.corner.x()).arg(frame.corner.y()).arg(x).arg(y);
+                        break;
+                    }
+                }
+            }
+        };
+
+        rig.glider.MovePiece(1, 1, 7, 4, QString());
+
+        QCOMPARE(faults.join(QStringLiteral("; ")), QString());
+        QVERIFY(rig.glider.PathCount > 100);
+    }
+
     void mousePoses_data()
     {
         QTest::addColumn<int>("bigMouseMode");
@@ -305,7 +345,7 @@ private slots:
     // 1001 glides of 64 frames each: on a small picture, since only the counts matter.
     void calibrationStoresNothingWhenEveryGlideIsTooFast()
     {
-        GlideRig rig(QSize(16, 16));
+        GlideRig rig(1, QSize(16, 16));
         FakeClock stoppedWatch;
         int saves = 0;
         SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, stoppedWatch, [&](float) { ++saves; });

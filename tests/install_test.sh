@@ -78,6 +78,8 @@ cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" > "$work/cpack.l
 deb=$(ls "$work"/deb/mimble_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* ]] || fail "the package does not depend on the Qt runtime: $depends"
+[[ "$depends" == *libqt6texttospeech6* ]] || fail "the package does not depend on the Qt speech library: $depends"
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-speech-flite-plugin* ]] || fail "the package does not recommend the offline voice"
 description=$(dpkg-deb -f "$deb" Description)
 [[ ! $description =~ \&[a-z]+\; ]] || fail "the package description has an escaped character: $description"
 dpkg-deb -c "$deb" > "$work/contents.txt"

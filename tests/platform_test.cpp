@@ -98,6 +98,40 @@ private slots:
         QCOMPARE(settings.readDragSpeed(), 0.0046f);
     }
 
+    // Speaking is for children who cannot read: only a stored "0" turns it off.
+    void speakSetting_data()
+    {
+        QTest::addColumn<QString>("stored");  // "<none>" leaves the key out
+        QTest::addColumn<bool>("speak");
+        QTest::newRow("missing") << "<none>" << true;
+        QTest::newRow("on") << "1" << true;
+        QTest::newRow("off") << "0" << false;
+        QTest::newRow("off with blanks") << " 0 " << false;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("not a switch") << "maybe" << true;
+    }
+    void speakSetting()
+    {
+        QFETCH(QString, stored);
+        if (stored != QLatin1String("<none>")) {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mimble"));
+            store.setValue(QStringLiteral("Play/speak"), stored);
+        }
+        QTEST(SettingsStore().readSpeak(), "speak");
+    }
+
+    void speakIsWrittenAsOneOrZero()
+    {
+        SettingsStore settings;
+        settings.writeSpeak(false);
+        QByteArray file = readFile(settingsFile(config_, QStringLiteral("Mimble")));
+        QVERIFY2(file.contains("[Play]\nspeak=0\n"), file.constData());
+        QVERIFY(!settings.readSpeak());
+        settings.writeSpeak(true);
+        file = readFile(settingsFile(config_, QStringLiteral("Mimble")));
+        QVERIFY2(file.contains("[Play]\nspeak=1\n"), file.constData());
+    }
+
     void viewerPlacementRoundTripAndJunk()
     {
         SettingsStore settings;

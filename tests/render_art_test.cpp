@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "render_rig.h"
+
 #include "render/Artwork.h"
 #include "render/SpriteStores.h"
+#include "render/painting/ArtFolder.h"
+#include "render/painting/Scenes.h"
 
 #include <QTest>
 
@@ -217,6 +221,7 @@ private slots:
         QTest::newRow("Darara r Uvire") << Artwork::button(Artwork::PieceDance).toImage() << QSize(92, 89);
         QTest::newRow("Happy Cats") << Artwork::button(Artwork::MouseDance).toImage() << QSize(67, 93);
         QTest::newRow("Quit") << Artwork::button(Artwork::Quit).toImage() << QSize(47, 66);
+        QTest::newRow("Play") << Artwork::button(Artwork::Play).toImage() << QSize(92, 89);
         QTest::newRow("About") << Artwork::aboutPicture() << QSize(635, 434);
     }
     void picturesHaveTheirSizes()
@@ -245,6 +250,108 @@ private slots:
     void unknownPictureIsNull()
     {
         QVERIFY(Artwork::picture(QStringLiteral("no-such-picture")).isNull());
+        QVERIFY(Artwork::picture(QStringLiteral("no-such-picture"), 1.75).isNull());
+    }
+
+    // At the ratios rendered at build time (1.25, 1.5, 2) and at those painted while the
+    // program runs (1.75, 3), every sprite holds the device pixels of its picture size,
+    // its mask stays pure black and white, its image is black outside the silhouette, and
+    // the figure lies inside the block. A drawn edge may lie a fraction of a pixel beyond
+    // the block, where ratio 1 leaves it out as too faint; finer pixels can catch it, so
+    // within one logical pixel of the block a figure pixel is allowed (the block cuts it).
+    void spritesAtDeviceRatios_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.25, 1.5, 1.75, 2.0, 3.0})
+            for (int i = 0; i < int(std::size(SpriteCases)); ++i)
+                QTest::addRow("%s at %g", SpriteCases[i].name, ratio) << i << ratio;
+    }
+    void spritesAtDeviceRatios()
+    {
+        const SpriteCase& c = spriteCase();
+        QFETCH(qreal, ratio);
+        const SpritePair& sprite = c.select(testing::sharedSprites(ratio));
+        const QSize device(Surface::toDevice(c.picture.width(), ratio), Surface::toDevice(c.picture.height(), ratio));
+        QCOMPARE(sprite.image.image().size(), device);
+        QCOMPARE(sprite.mask.image().size(), device);
+        QCOMPARE(QSize(sprite.image.width(), sprite.image.height()), c.picture);
+        QCOMPARE(sprite.mask.ratio(), ratio);
+
+        const QImage& mask = sprite.mask.image();
+        const QRect block = sprite.mask.deviceRect(blockOf(c.blockWidth));
+        const QRect nearBlock = sprite.mask.deviceRect(blockOf(c.blockWidth).adjusted(-1, -1, 1, 1));
+        int figurePixels = 0;
+        for (int y = 0; y < mask.height(); ++y) {
+            for (int x = 0; x < mask.width(); ++x) {
+                const QRgb pixel = mask.pixel(x, y);
+                if (pixel != Black && pixel != White)
+                    QFAIL(qPrintable(QStringLiteral("mask device pixel (%1, %2) is %3").arg(x).arg(y).arg(pixel, 8, 16)));
+                if (pixel == White && sprite.image.image().pixel(x, y) != Black)
+                    QFAIL(qPrintable(QStringLiteral("image device pixel (%1, %2) outside the figure").arg(x).arg(y)));
+                if (pixel == Black && !nearBlock.contains(x, y))
+                    QFAIL(qPrintable(QStringLiteral("figure device pixel (%1, %2) outside the block").arg(x).arg(y)));
+                figurePixels += pixel == Black && block.contains(x, y);
+            }
+        }
+        QVERIFY(figurePixels >= block.width() * block.height() / 4);
+    }
+
+    // The pictures rendered at build time are the ones the program paints from the
+    // embedded SVG sources: both ways give the same pixels for the same ratio.
+    void buildPicturesMatchPaintedOnes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("king at 2") << "piece-king" << 2.0;
+        QTest::newRow("big mouse at 1.5") << "big-mouse-1" << 1.5;
+        QTest::newRow("Quit button at 1.25") << "button-quit" << 1.25;
+        QTest::newRow("About picture at 1.5") << "about" << 1.5;
+        QTest::newRow("program icon at 2") << "icon-program" << 2.0;
+    }
+    void buildPicturesMatchPaintedOnes()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, ratio);
+        const QImage built = Artwork::picture(name, ratio);
+        const ArtFolder art(QStringLiteral(":/art/svg"));
+        QImage painted = composedPicture(art, name, ratio);
+        if (painted.isNull())
+            painted = art.render(name, ratio);
+        QCOMPARE(built.devicePixelRatio(), ratio);
+        QCOMPARE(built.size(), painted.size());
+        QVERIFY(built.convertToFormat(QImage::Format_ARGB32) == painted.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // Buttons, icons and the About picture hand out, at each ratio, exactly that ratio's
+    // picture: the device size of their logical size, never a stretched copy.
+    void picturesAtDeviceRatios_data()
+    {
+        QTest::addColumn<QIcon>("icon");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Setup Song") << Artwork::buttonIcon(Artwork::SetupSong) << "button-setup-song" << QSize(112, 89);
+        QTest::newRow("Happy Cats") << Artwork::buttonIcon(Artwork::MouseDance) << "button-happy-cats" << QSize(67, 93);
+        QTest::newRow("About picture") << Artwork::aboutPictureIcon() << "about" << QSize(635, 434);
+        QTest::newRow("program icon") << Artwork::programIcon() << "icon-program" << QSize(24, 24);
+        QTest::newRow("viewer icon") << Artwork::viewerIcon() << "icon-viewer" << QSize(32, 32);
+    }
+    void picturesAtDeviceRatios()
+    {
+        QFETCH(QIcon, icon);
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QCOMPARE(icon.availableSizes(), QList<QSize>{size});
+        for (qreal ratio : {1.0, 1.5, 2.0, 1.75}) {
+            const QPixmap pixmap = icon.pixmap(size, ratio);
+            QCOMPARE(pixmap.size(), QSize(Surface::toDevice(size.width(), ratio), Surface::toDevice(size.height(), ratio)));
+            QCOMPARE(pixmap.devicePixelRatio(), ratio);
+            const QImage expected = Artwork::picture(name, ratio);
+            QCOMPARE(pixmap.hasAlphaChannel(), expected.hasAlphaChannel());
+            QVERIFY(pixmap.toImage().convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32));
+        }
+        QVERIFY(!Artwork::aboutPicture(2).hasAlphaChannel());
+        QCOMPARE(Artwork::button(Artwork::Quit, 2).size(), QSize(94, 132));
     }
 };
 

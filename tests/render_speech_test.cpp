@@ -69,6 +69,52 @@ private slots:
         QTEST(anyPixel(shown, QRect(356, 100, 389, 60), Black), "pastTheBox");
         QCOMPARE(shown.image(), speechBoxOver(Surface(745, 367).image(), text));
     }
+
+    // On a high-density screen the box, its shadow and the point cover whole logical
+    // pixels, exactly as at ratio 1, and the letters are drawn at the device resolution:
+    // many logical pixels of the text hold device pixels of different shades.
+    void boxAndTextAtDeviceRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void boxAndTextAtDeviceRatio()
+    {
+        QFETCH(qreal, ratio);
+        FakeClock clock;
+        EventPump pump(clock);
+        BoardPicture plain, empty(ratio), spoken(ratio);
+        BSay(plain, QString(), pump);
+        BSay(empty, QString(), pump);
+        BSay(spoken, QStringLiteral("Setting piece move speed..."), pump);
+
+        plain.surface.setRatio(ratio);
+        QVERIFY(empty.surface.image() == plain.surface.image());
+
+        const Surface& shown = spoken.surface;
+        int inked = 0, finerThanALogicalPixel = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRect cell = shown.deviceRect(QRect(x, y, 1, 1));
+                bool ink = false, mixed = false;
+                for (int dy = cell.top(); dy <= cell.bottom(); ++dy) {
+                    for (int dx = cell.left(); dx <= cell.right(); ++dx) {
+                        const QRgb pixel = shown.image().pixel(dx, dy);
+                        ink |= pixel != empty.surface.image().pixel(dx, dy);
+                        mixed |= pixel != shown.image().pixel(cell.topLeft());
+                    }
+                }
+                if (ink && !QRect(120, 120, 230, 40).contains(x, y))
+                    QFAIL(qPrintable(QStringLiteral("text outside its place at (%1, %2)").arg(x).arg(y)));
+                inked += ink;
+                finerThanALogicalPixel += ink && mixed;
+            }
+        }
+        QVERIFY2(inked > 300, qPrintable(QString::number(inked)));
+        QVERIFY2(finerThanALogicalPixel > inked / 3,
+                 qPrintable(QStringLiteral("%1 of %2").arg(finerThanALogicalPixel).arg(inked)));
+    }
 };
 
 QTEST_MAIN(RenderSpeechTest)

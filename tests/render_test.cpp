@@ -3,6 +3,8 @@
 #include "render_pixels.h"
 #include "render_rig.h"
 
+#include <QRegion>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -155,6 +157,52 @@ private slots:
 
         rig.renderer.ShowCBoard();
         QCOMPARE(firstDifference(rig.picture.surface.image(), expected), QString());
+    }
+
+    // On a high-density screen: the squares and the frame cover whole logical pixels,
+    // exactly as at ratio 1; each piece changes only the device pixels of its block, and
+    // there only to colours of the pieces' own pictures (no seam between mask and image).
+    void boardAtDeviceRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("1.25") << 1.25;
+    }
+    void boardAtDeviceRatio()
+    {
+        QFETCH(qreal, ratio);
+        RenderRig plain, empty(ratio), rig(ratio);
+        plain.renderer.ShowCBoard();
+        empty.renderer.ShowCBoard();
+        plain.picture.surface.setRatio(ratio);
+        QVERIFY(empty.picture.surface.image() == plain.picture.surface.image());
+
+        const std::vector<Placed> pieces = {{1, 1, 'r'}, {2, 1, 'k'}, {3, 2, 'p'}, {4, 2, 'q'}, {5, 3, 'c'}, {8, 1, 'b'}};
+        QSet<QRgb> figureColours;
+        QRegion blocks;
+        const Surface& shown = rig.picture.surface;
+        for (const Placed& piece : pieces) {
+            rig.board.set(piece.column, piece.row, piece.letter);
+            const SpritePair& sprite = *sharedSprites(ratio).piece(piece.letter);
+            for (int y = 0; y < sprite.image.image().height(); ++y)
+                for (int x = 0; x < sprite.image.image().width(); ++x)
+                    figureColours.insert(sprite.image.image().pixel(x, y));
+            const QPoint corner = BoardRenderer::pieceCorner(piece.column, piece.row, piece.letter);
+            blocks += shown.deviceRect(QRect(corner, QSize(SpriteBlockWidth, SpriteBlockHeight)) & QRect(1, 1, 743, 365));
+        }
+        rig.renderer.ShowCBoard();
+
+        QVERIFY(rig.renderer.picWork.image() == shown.image());
+        for (int y = 0; y < shown.image().height(); ++y) {
+            for (int x = 0; x < shown.image().width(); ++x) {
+                const QRgb pixel = shown.image().pixel(x, y), under = empty.picture.surface.image().pixel(x, y);
+                if (pixel != under && !(blocks.contains(QPoint(x, y)) && figureColours.contains(pixel)))
+                    QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) is %3 over %4")
+                                         .arg(x).arg(y).arg(pixel, 8, 16).arg(under, 8, 16)));
+            }
+        }
+        QVERIFY(shown.image() != empty.picture.surface.image());
     }
 };
 

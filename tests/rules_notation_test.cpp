@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Notation.h"
 #include "rules/Solution.h"
+#include "rules/SpokenMove.h"
 #include "support/RulesText.h"
 
 #include <QTest>
@@ -75,6 +76,41 @@ private slots:
         QFETCH(QString, position);
         QFETCH(QString, move);
         QTEST(QString::fromStdString(rules::toSan(fen(position), coordinateMove(move))), "san");
+    }
+
+    // The words said aloud for a move: who moves where, what is taken, what the pawn
+    // becomes and what the move does to the other king.
+    void spokenMove_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("pawn") << Start << "e2e4" << "Pawn to e4";
+        QTest::newRow("black knight") << "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1" << "g8f6"
+                                      << "Knight to f6";
+        QTest::newRow("white short castling") << Castles << "e1g1" << "Castling on the king's side";
+        QTest::newRow("white long castling") << Castles << "e1c1" << "Castling on the queen's side";
+        QTest::newRow("black short castling") << "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1" << "e8g8"
+                                              << "Castling on the king's side";
+        QTest::newRow("a king's one step is no castling") << Castles << "e1f1" << "King to f1";
+        QTest::newRow("en passant takes the pawn beside") << EnPassant << "e5d6"
+                                                          << "Pawn takes the pawn on d5 and goes to d6";
+        QTest::newRow("check") << "rnbqkb1r/pppp1ppp/5n2/4N3/8/8/PPPPQPPP/RNB1KB1R w KQkq - 0 5" << "e5c6"
+                               << "Knight to c6, check";
+        QTest::newRow("capture that mates")
+            << "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5Q2/PPPP1PPP/RNB1K1NR w KQkq - 2 4" << "f3f7"
+            << "Queen takes the pawn on f7, checkmate!";
+        QTest::newRow("promotion that mates") << Promotion << "e7e8q" << "Pawn to e8, and becomes a queen, checkmate!";
+        QTest::newRow("under-promotion") << Promotion << "e7e8n" << "Pawn to e8, and becomes a knight";
+        QTest::newRow("promotion by capture with check") << "1r5k/P7/8/8/8/8/8/K7 w - - 0 1" << "a7b8q"
+                                                         << "Pawn takes the rook on b8, and becomes a queen, check";
+        QTest::newRow("stalemate") << "k7/8/8/8/8/8/8/KQ6 w - - 0 1" << "b1b6" << "Queen to b6, stalemate";
+    }
+    void spokenMove()
+    {
+        QFETCH(QString, position);
+        QFETCH(QString, move);
+        QTEST(QString::fromStdString(rules::spokenMove(fen(position), coordinateMove(move))), "words");
     }
 
     // Every legal move gets its own name, and reading the name gives the move back.

@@ -276,6 +276,8 @@ void SongsTest::songsFitTheirShows_data()
     QTest::newRow("SetupSong") << 0 << "SetupSong.wav" << 26.0 << 28.0;
     QTest::newRow("Mimble") << 1 << "Mimble.wav" << pieceDanceSeconds << pieceDanceSeconds + danceSongRingSeconds;
     QTest::newRow("Happy") << 2 << "Happy.wav" << mouseDanceSeconds << mouseDanceSeconds + danceSongRingSeconds;
+    // The play window's cheer stays short: the child goes on to the next puzzle.
+    QTest::newRow("Solved") << 3 << "Solved.wav" << 2.0 << 3.5;
 }
 
 void SongsTest::songsFitTheirShows()

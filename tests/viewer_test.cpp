@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Speaker.h"
 #include "windows/AuxiliaryWindows.h"
 #include "windows/FeedbackViewer.h"
 
@@ -70,7 +71,7 @@ private slots:
         owner->setGeometry(200, 150, 757, 499);
         owner->show();
         QVERIFY(QTest::qWaitForWindowActive(owner));
-        windows = new AuxiliaryWindows(Platform{pump, messages, settings, sound, launcher, registry}, owner);
+        windows = new AuxiliaryWindows(Platform{pump, messages, settings, sound, speech, launcher, registry}, owner);
     }
 
     void cleanup()
@@ -262,6 +263,7 @@ private:
     RecordedMessageBoxes messages;
     SettingsStore settings;
     RecordedSoundPlayer sound;
+    RecordedSpeaker speech;
     RecordedLauncher launcher;
     NoRegistry registry;
     QWidget* owner = nullptr;

@@ -23,6 +23,9 @@ BoardView::BoardView(BoardPicture& picture, QWidget* parent) : QWidget(parent), 
 
 void BoardView::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = Surface::usableRatio(devicePixelRatioF());
+    if (ratio != picture_.surface.ratio() && ratioChanged)
+        ratioChanged(ratio);
     const bool askedBySystem = !programFrame_;
     programFrame_ = false;
     if (askedBySystem && !picture_.persistent && repaintBoard)
@@ -30,7 +33,7 @@ void BoardView::paintEvent(QPaintEvent*)
     programFrame_ = false;
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(picture_.surface.background()));
-    painter.drawImage(0, 0, picture_.surface.image());
+    painter.drawImage(0, 0, picture_.surface.image());  // the image carries the surface's ratio
     static bool firstFrame = true;  // bench/startup.sh waits for this line
     if (std::exchange(firstFrame, false) && qEnvironmentVariableIsSet("MIMBLE_REPORT_STARTUP")) {
         std::fputs("mimble: first frame\n", stdout);

@@ -31,11 +31,20 @@ constexpr int ClientHeight = 499;
 
 QString withoutMnemonic(QString caption) { return caption.remove(QLatin1Char('&')); }
 
+// The window opens on the primary screen, so its pictures start at that screen's ratio.
+qreal startRatio()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
+}
+
 }  // namespace
 
 frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
+      picture(startRatio()),
+      sprites(picture.surface.ratio()),
       renderer(board, picture, sprites, platform.pump, FlatError),
       glider(Glider::Parts{board, picture, renderer, sprites, picPieceClip, platform.pump, FlatError, Pausetime,
                            MimbleSet}),
@@ -44,6 +53,7 @@ frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* 
       writer_(writer ? *writer : defaultWriter_)
 {
     setObjectName(QStringLiteral("frmMimble"));
+    picPieceClip.setRatio(picture.surface.ratio());
     setWindowTitle(QStringLiteral("Mimble and Chess"));
     setWindowIcon(Artwork::programIcon());
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -66,6 +76,7 @@ frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* 
     connect(cmdNext, &QPushButton::clicked, this, [this] { shows_->cmdNext_Click(); });
     connect(cmdSong, &QToolButton::clicked, this, [this] { shows_->cmdSong_Click(); });
     connect(cmdPlayHappy, &QToolButton::clicked, this, [this] { shows_->cmdPlayHappy_Click(); });
+    connect(cmdPlay, &QToolButton::clicked, this, &frmMimble::cmdPlay_Click);
 }
 
 frmMimble::~frmMimble()
@@ -104,6 +115,7 @@ void frmMimble::buildControls()
     PicBoard->setAccessibleName(QStringLiteral("Board"));
     PicBoard->setGeometry(0, 0, 745, 367);
     PicBoard->repaintBoard = [this] { renderer.ShowCBoard(); };
+    PicBoard->ratioChanged = [this](qreal ratio) { useDeviceRatio(ratio); };
 
     MSFlexGrid1 = new PuzzleGrid(client);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -124,6 +136,7 @@ void frmMimble::buildControls()
         {&Command1, "Command1", "&Setup Song", {0, 368, 149, 113}, Artwork::SetupSong, true},
         {&cmdSong, "cmdSong", "Darara r Uvire", {152, 368, 105, 113}, Artwork::PieceDance, true},
         {&cmdPlayHappy, "cmdPlayHappy", "Happy Cats", {264, 368, 105, 113}, Artwork::MouseDance, true},
+        {&cmdPlay, "cmdPlay", "&Play", {376, 368, 105, 113}, Artwork::Play, true},
         {&cmdQuit, "cmdQuit", "&Quit", {672, 392, 73, 93}, Artwork::Quit, false},
     };
     for (const ButtonPlan& plan : plans) {
@@ -132,9 +145,9 @@ void frmMimble::buildControls()
         button->setText(QString::fromLatin1(plan.caption));
         button->setAccessibleName(withoutMnemonic(button->text()));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        const QPixmap bitmap = Artwork::button(plan.picture);
-        button->setIcon(QIcon(bitmap));
-        button->setIconSize(bitmap.size());
+        const QIcon bitmap = Artwork::buttonIcon(plan.picture);
+        button->setIcon(bitmap);
+        button->setIconSize(bitmap.availableSizes().value(0));
         button->setGeometry(plan.place);
         if (plan.whiteFace)
             button->setStyleSheet(QStringLiteral("QToolButton { background: white; color: black; border: 1px solid #808080; }"
@@ -215,6 +228,13 @@ void frmMimble::SetGameSpeed()
     SpeedCalibration calibration(glider, picture, platform_.pump, platform_.pump.clock(),
                                  [this](float speed) { SaveSpeedOption(speed); });
     calibration.SetGameSpeed();
+}
+
+void frmMimble::useDeviceRatio(qreal ratio)
+{
+    sprites.setRatio(ratio);
+    renderer.setRatio(ratio);
+    picPieceClip.setRatio(ratio);
 }
 
 void frmMimble::Delay(float WaitTime) { platform_.pump.Delay(WaitTime); }

@@ -30,6 +30,7 @@ namespace mimble {
 class AuxiliaryWindows;
 class BoardView;
 class PuzzleGrid;
+class frmPlay;
 
 // The main window "Mimble and Chess": the board picture, the puzzle grid, the show
 // buttons and the menus. It owns all working state for the whole run.
@@ -51,6 +52,8 @@ public:
     // Menu commands.
     void mnuAbout_Click();
     void mnuRegister_Click();
+    // "&Play": opens the play window on the current puzzle, or brings it forward with it.
+    void cmdPlay_Click();
 
     // Controls, named as the rest of the program and the tests know them.
     BoardView* PicBoard = nullptr;
@@ -59,6 +62,7 @@ public:
     QToolButton* cmdSong = nullptr;
     QToolButton* cmdPlayHappy = nullptr;
     QToolButton* cmdQuit = nullptr;
+    QToolButton* cmdPlay = nullptr;
     QPushButton* cmdNext = nullptr;
     QMenu* mnuEdit = nullptr;
     QAction* mnuExit = nullptr;
@@ -71,6 +75,10 @@ public:
     void GetMimbleSet();
     void SaveSpeedOption(float SpeedChoice);
     void SetGameSpeed();
+
+    // Holds every surface and sprite at a device pixel ratio (the board's screen's): at
+    // start-up, and again when the window goes to a screen of another ratio.
+    void useDeviceRatio(qreal ratio);
 
     // Working state.
     QString MimbleSet = QStringLiteral("Standard");
@@ -87,6 +95,7 @@ public:
     DanceRandom danceRandom;
     Dances dances;
     PuzzlePlay& play() { return *play_; }
+    frmPlay* playWindow() const { return playWindow_; }
     SongShow& shows() { return *shows_; }
 
 signals:
@@ -108,6 +117,7 @@ private:
     std::unique_ptr<PuzzlePlay> play_;
     std::unique_ptr<SongShow> shows_;
     std::unique_ptr<AuxiliaryWindows> auxiliary_;
+    frmPlay* playWindow_ = nullptr;  // made at the first "&Play", a child of this window
 };
 
 }  // namespace mimble

@@ -60,6 +60,7 @@ BookFileContents parseBookFile(const QByteArray& data, int limit)
 
     std::size_t at = skipRestOfLine(bytes, 0);
     while (at < bytes.size() && !onlyLineEndsLeft(bytes.substr(at))) {
+        const std::size_t start = at;
         BookRecord record;
         record.BookNo = take(bytes, at, 11);
         record.PuzzleNo = take(bytes, at, 11);
@@ -74,8 +75,10 @@ BookFileContents parseBookFile(const QByteArray& data, int limit)
             contents.linesSkipped = contents.linesSkipped || holdsAnotherLine(bytes.substr(at, next - at));
             at = next;
         }
-        if (contents.totalRecords < limit)
+        if (contents.totalRecords < limit) {
             contents.records.push_back(record);
+            contents.recordStarts.push_back(start);
+        }
         ++contents.totalRecords;
     }
     contents.lineEndsHideRecords = lineEndsHideRecords(bytes, contents.totalRecords);

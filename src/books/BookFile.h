@@ -17,6 +17,7 @@ struct BookFileContents {
     bool opened = false;           // false: missing or unreadable; see `error`
     QString error;                 // the failure's description
     std::vector<BookRecord> records;
+    std::vector<std::size_t> recordStarts;  // where each kept record begins in the bytes
     int totalRecords = 0;          // records in the file, also those beyond the limit
     bool lastRecordCut = false;    // the file ended inside the last record
     bool lineEndsHideRecords = false;  // see lineEndsHideRecords below

@@ -12,7 +12,9 @@ namespace mimble {
 // show what was drawn on it. While `persistent` is on, a repaint asked for by the
 // window system shows the kept picture instead of redrawing the board.
 struct BoardPicture {
-    Surface surface{745, 367, DarkGrey};
+    explicit BoardPicture(qreal ratio = 1) : surface(745, 367, DarkGrey, ratio) {}
+
+    Surface surface;
     bool persistent = true;
     std::function<void()> changed;  // tells the widget to show the surface again
 

@@ -8,6 +8,7 @@ class EventPump;
 class MessageBoxes;
 class SettingsStore;
 class SoundPlayer;
+class Speaker;
 class ProgramLauncher;
 class Registry;
 
@@ -18,6 +19,7 @@ struct Platform {
     MessageBoxes& messages;
     SettingsStore& settings;
     SoundPlayer& sound;
+    Speaker& speech;  // the play window's voice; the main window does not speak
     ProgramLauncher& launcher;
     Registry& registry;
 };

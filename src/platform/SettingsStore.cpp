@@ -15,6 +15,7 @@ namespace {
 
 const QString MimbleApp = QStringLiteral("Mimble");
 const QString StartupSection = QStringLiteral("Startup");
+const QString PlaySection = QStringLiteral("Play");
 const QString ViewerSection = QStringLiteral("Settings");
 
 std::optional<float> placementValue(const QString& text)
@@ -72,6 +73,17 @@ QString SettingsStore::readRegistryFilePath() const
     if (!path.isEmpty())
         return path;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimble/system.reg");
+}
+
+bool SettingsStore::readSpeak() const
+{
+    // The words are there for children who cannot read: a strange value keeps them.
+    return read(MimbleApp, PlaySection, QStringLiteral("speak"), QStringLiteral("1")).trimmed() != QLatin1String("0");
+}
+
+void SettingsStore::writeSpeak(bool speak)
+{
+    write(MimbleApp, PlaySection, QStringLiteral("speak"), speak ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 ViewerPlacement SettingsStore::readViewerPlacement() const

@@ -30,6 +30,11 @@ public:
     // missing or empty.
     QString readRegistryFilePath() const;
 
+    // Application "Mimble", section "Play", key "speak": whether the play window speaks,
+    // "1" or "0". On when missing; only "0" turns it off.
+    bool readSpeak() const;
+    void writeSpeak(bool speak);
+
     // Application "Darara r Uvire", section "Settings": MainLeft, MainTop, MainWidth,
     // MainHeight. A value that is missing or not a number is left out.
     ViewerPlacement readViewerPlacement() const;

@@ -5,7 +5,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace mimble {
 
@@ -32,31 +34,127 @@ void combineLine(quint32* d, const quint32* s, int w, Combine combine)
         d[x] = combine(d[x], s[x]);
 }
 
+// Combines `width` destination pixels with `sourceWidth` source pixels; when the
+// destination is wider, the last source pixel repeats.
+template <typename Combine>
+void combineSpan(quint32* d, const quint32* s, int width, int sourceWidth, Combine combine)
+{
+    const int common = std::min(width, sourceWidth);
+    combineLine(d, s, common, combine);
+    for (int x = common; x < width; ++x)
+        d[x] = combine(d[x], s[sourceWidth - 1]);
+}
+
+void combineSpan(quint32* d, const quint32* s, int width, int sourceWidth, RasterOp op)
+{
+    switch (op) {
+    case RasterOp::SrcCopy:
+        if (sourceWidth >= width)
+            std::memcpy(d, s, size_t(width) * sizeof(quint32));
+        else
+            combineSpan(d, s, width, sourceWidth, [](auto, auto from) { return from; });
+        break;
+    case RasterOp::SrcAnd:
+        combineSpan(d, s, width, sourceWidth, [](auto to, auto from) { return to & from; });
+        break;
+    case RasterOp::SrcInvert:
+        combineSpan(d, s, width, sourceWidth, [](auto to, auto from) { return (to ^ from) | Opaque; });
+        break;
+    }
+}
+
+QImage blankPixels(int width, int height, qreal ratio, QRgb fill)
+{
+    QImage image(Surface::toDevice(std::max(width, 0), ratio), Surface::toDevice(std::max(height, 0), ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(fill);
+    return image;
+}
+
+// For each device pixel along one axis at `ratio`, the first device pixel of the same
+// logical pixel at `oldRatio`.
+std::vector<int> resampleTable(int logicalLength, qreal ratio, qreal oldRatio)
+{
+    std::vector<int> table(size_t(Surface::toDevice(logicalLength, ratio)));
+    for (int logical = 0; logical < logicalLength; ++logical) {
+        const int from = Surface::toDevice(logical, oldRatio);
+        for (int device = Surface::toDevice(logical, ratio); device < Surface::toDevice(logical + 1, ratio); ++device)
+            table[size_t(device)] = from;
+    }
+    return table;
+}
+
 }  // namespace
 
-Surface::Surface(int width, int height, QRgb background)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32), background_(background | Opaque)
+Surface::Surface(int width, int height, QRgb background, qreal ratio)
+    : image_(blankPixels(width, height, usableRatio(ratio), background | Opaque)),
+      width_(std::max(width, 0)), height_(std::max(height, 0)), ratio_(usableRatio(ratio)),
+      background_(background | Opaque)
 {
-    image_.fill(background_);
+}
+
+qreal Surface::usableRatio(qreal screenRatio)
+{
+    return std::max(qreal(1), screenRatio);  // a NaN ratio gives 1 as well
+}
+
+int Surface::toDevice(int logical, qreal ratio)
+{
+    return int(std::floor(logical * ratio + 0.5));
+}
+
+QRect Surface::deviceRect(const QRect& logical) const
+{
+    const int left = toDevice(logical.left()), top = toDevice(logical.top());
+    return QRect(left, top, toDevice(logical.left() + logical.width()) - left,
+                 toDevice(logical.top() + logical.height()) - top);
 }
 
 void Surface::resize(int width, int height)
 {
     if (width == this->width() && height == this->height())
         return;
-    Surface resized(width, height, background_);
+    Surface resized(width, height, background_, ratio_);
     resized.blt(0, 0, this->width(), this->height(), *this, 0, 0, RasterOp::SrcCopy);
     image_ = std::move(resized.image_);
+    width_ = resized.width_;
+    height_ = resized.height_;
 }
 
-void Surface::setImage(const QImage& image)
+void Surface::setRatio(qreal ratio)
 {
-    image_ = image.convertToFormat(QImage::Format_RGB32);
+    ratio = usableRatio(ratio);
+    if (ratio == ratio_)
+        return;
+    QImage resampled = blankPixels(width_, height_, ratio, background_);
+    const std::vector<int> columns = resampleTable(width_, ratio, ratio_);
+    const std::vector<int> rows = resampleTable(height_, ratio, ratio_);
+    for (size_t y = 0; y < rows.size(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(image_.constScanLine(rows[y]));
+        auto* to = reinterpret_cast<quint32*>(resampled.scanLine(int(y)));
+        for (size_t x = 0; x < columns.size(); ++x)
+            to[x] = from[columns[x]];
+    }
+    image_ = std::move(resampled);
+    ratio_ = ratio;
+}
+
+void Surface::setImage(QImage image)
+{
+    const qreal ratio = usableRatio(image.devicePixelRatio());
+    image_ = std::move(image).convertToFormat(QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     for (int y = 0; y < image_.height(); ++y) {
         auto* row = reinterpret_cast<quint32*>(image_.scanLine(y));
         for (int x = 0; x < image_.width(); ++x)
             row[x] |= Opaque;
     }
+    ratio_ = ratio;
+    // Exact for any ratio of 1 or more: the device length is within half a pixel of
+    // logical length x ratio.
+    width_ = qRound(image_.width() / ratio);
+    height_ = qRound(image_.height() / ratio);
 }
 
 void Surface::blt(int dx, int dy, int w, int h, const Surface& source, int sx, int sy, RasterOp op)
@@ -71,35 +169,32 @@ void Surface::blt(int dx, int dy, int w, int h, const Surface& source, int sx, i
     if (w <= 0 || h <= 0)
         return;
 
-    const QImage* from = &source.image_;
+    // The clipped logical block on both sides, in device pixels. Every length is at least
+    // one device pixel, since the ratio is never below 1.
+    const QRect to = deviceRect(QRect(dx, dy, w, h));
+    const QRect from = source.deviceRect(QRect(sx, sy, w, h));
+
+    const QImage* fromImage = &source.image_;
     QImage copy;
     if (&source == this) {
         copy = image_.copy();
-        from = &copy;
+        fromImage = &copy;
     }
     const qsizetype stride = image_.bytesPerLine();
-    const qsizetype fromStride = from->bytesPerLine();
+    const qsizetype fromStride = fromImage->bytesPerLine();
     uchar* dstBits = image_.bits();  // detaches once, not per line
-    const uchar* srcBits = from->constBits();
-    if (op == RasterOp::SrcCopy && w == width() && w == from->width() && stride == fromStride) {
+    const uchar* srcBits = fromImage->constBits();
+    if (op == RasterOp::SrcCopy && to.x() == 0 && from.x() == 0 && to.width() == image_.width()
+        && from.width() == fromImage->width() && stride == fromStride && from.height() >= to.height()) {
         // Whole lines on both sides: one contiguous copy.
-        std::memcpy(dstBits + dy * stride, srcBits + sy * fromStride, size_t(h) * size_t(stride));
+        std::memcpy(dstBits + to.y() * stride, srcBits + from.y() * fromStride, size_t(to.height()) * size_t(stride));
         return;
     }
-    for (int row = 0; row < h; ++row) {
-        auto* d = reinterpret_cast<quint32*>(dstBits + (dy + row) * stride) + dx;
-        const auto* s = reinterpret_cast<const quint32*>(srcBits + (sy + row) * fromStride) + sx;
-        switch (op) {
-        case RasterOp::SrcCopy:
-            std::memcpy(d, s, size_t(w) * sizeof(quint32));
-            break;
-        case RasterOp::SrcAnd:
-            combineLine(d, s, w, [](auto to, auto from) { return to & from; });
-            break;
-        case RasterOp::SrcInvert:
-            combineLine(d, s, w, [](auto to, auto from) { return (to ^ from) | Opaque; });
-            break;
-        }
+    for (int row = 0; row < to.height(); ++row) {
+        const int fromRow = from.y() + std::min(row, from.height() - 1);
+        auto* d = reinterpret_cast<quint32*>(dstBits + (to.y() + row) * stride) + to.x();
+        const auto* s = reinterpret_cast<const quint32*>(srcBits + fromRow * fromStride) + from.x();
+        combineSpan(d, s, to.width(), from.width(), op);
     }
 }
 
@@ -111,11 +206,12 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, QRgb colour)
     const int bottom = std::min(std::max(y1, y2), height() - 1);
     if (left > right || top > bottom)
         return;
+    const QRect box = deviceRect(QRect(QPoint(left, top), QPoint(right, bottom)));
     const quint32 value = colour | Opaque;
     uchar* bits = image_.bits();  // detaches once, not per line
-    for (int y = top; y <= bottom; ++y) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
         auto* row = reinterpret_cast<quint32*>(bits + y * image_.bytesPerLine());
-        std::fill(row + left, row + right + 1, value);
+        std::fill(row + box.left(), row + box.right() + 1, value);
     }
 }
 
@@ -137,6 +233,8 @@ void Surface::print(const QString& text, QRgb colour, const QFont& font)
 {
     if (text.isEmpty() || image_.isNull())
         return;
+    // The image carries the surface's ratio, so the painter works in logical pixels and
+    // the letters are drawn at the device resolution.
     QPainter painter(&image_);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(colour));

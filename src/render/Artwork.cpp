@@ -2,7 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/Artwork.h"
 
+#include "platform/Surface.h"
+#include "render/ArtworkIconEngine.h"
+#include "render/painting/ArtFolder.h"
+#include "render/painting/Scenes.h"
+
+#include <QFile>
 #include <QImageReader>
+
+#include <stdexcept>
 
 // The pictures are compiled into this static library; registering them by hand keeps the
 // linker from dropping them. The macro has to be used outside any namespace.
@@ -15,38 +23,98 @@ namespace mimble::Artwork {
 
 namespace {
 
+const char* const ButtonNames[] = {"button-setup-song", "button-piece-dance", "button-happy-cats", "button-quit",
+                                   "button-play"};
+
+QString resourceName(const QString& name, qreal ratio)
+{
+    if (ratio == 1)
+        return QStringLiteral(":/art/%1.png").arg(name);
+    // Enough digits that only the very ratio finds its pictures.
+    return QStringLiteral(":/art/%1@%2x.png").arg(name, QString::number(ratio, 'g', 12));
+}
+
+// Naming the format and turning detection off keeps the reader from loading every image
+// format plugin of the system, which would cost more than decoding all the pictures.
+QImageReader& open(QImageReader& reader, const QString& name, qreal ratio)
+{
+    static const bool registered = (registerArtResources(), true);
+    Q_UNUSED(registered);
+    reader.setFileName(resourceName(name, ratio));
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+    return reader;
+}
+
+QImage decoded(const QString& name, qreal ratio)
+{
+    QImageReader reader;
+    if (!QFile::exists(open(reader, name, ratio).fileName()))
+        return {};  // not rendered at build time for this ratio
+    return reader.read();
+}
+
+// The logical size, from the header of the picture at ratio 1 alone.
+QSize logicalSize(const QString& name)
+{
+    QImageReader reader;
+    return open(reader, name, 1).size();
+}
+
+// Paints a picture from the embedded SVG sources, as the build does for its ratios.
+QImage painted(const QString& name, qreal ratio)
+{
+    const ArtFolder art(QStringLiteral(":/art/svg"));
+    try {
+        QImage image = composedPicture(art, name, ratio);
+        return image.isNull() ? art.render(name, ratio) : image;
+    } catch (const std::runtime_error&) {
+        return {};  // no such picture
+    }
+}
+
 QIcon icon(const char* name)
 {
-    return QIcon(QPixmap::fromImage(picture(QLatin1String(name))));
+    const QString picture = QLatin1String(name);
+    return QIcon(new ArtworkIconEngine(picture, logicalSize(picture)));
 }
 
 }  // namespace
 
-QImage picture(const QString& name)
+QImage picture(const QString& name, qreal ratio)
 {
-    static const bool registered = (registerArtResources(), true);
-    Q_UNUSED(registered);
-    // Naming the format and turning detection off keeps the reader from loading every image
-    // format plugin of the system, which would cost more than decoding all the pictures.
-    QImageReader reader(QStringLiteral(":/art/%1.png").arg(name), "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    ratio = Surface::usableRatio(ratio);
+    QImage image = decoded(name, ratio);
+    // Every picture of the artwork is rendered for ratio 1 at build time.
+    if (image.isNull() && ratio != 1 && QFile::exists(resourceName(name, 1)))
+        image = painted(name, ratio);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
-QPixmap button(Button which)
+QPixmap button(Button which, qreal ratio)
 {
-    static const char* const names[] = {"button-setup-song", "button-piece-dance", "button-happy-cats", "button-quit"};
-    return QPixmap::fromImage(picture(QLatin1String(names[which])));
+    return QPixmap::fromImage(picture(QLatin1String(ButtonNames[which]), ratio));
+}
+
+QImage aboutPicture(qreal ratio)
+{
+    return picture(QStringLiteral("about"), ratio).convertToFormat(QImage::Format_RGB32);
+}
+
+QIcon buttonIcon(Button which)
+{
+    return icon(ButtonNames[which]);
+}
+
+QIcon aboutPictureIcon()
+{
+    return icon("about");
 }
 
 QIcon programIcon()
 {
     return icon("icon-program");
-}
-
-QImage aboutPicture()
-{
-    return picture(QStringLiteral("about")).convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon aboutIcon()

@@ -9,17 +9,26 @@
 
 namespace mimble::Artwork {
 
-// The pictures of the four buttons of the main window.
-enum Button { SetupSong, PieceDance, MouseDance, Quit };
+// The pictures of the picture buttons of the main window.
+enum Button { SetupSong, PieceDance, MouseDance, Quit, Play };
 
-QPixmap button(Button which);   // 112 x 89, 92 x 89, 67 x 93, 47 x 66
+// Pictures at a device pixel ratio: the image holds the device pixels and carries the
+// ratio as its devicePixelRatio. Their logical sizes are given here.
+QPixmap button(Button which, qreal ratio = 1);  // 112 x 89, 92 x 89, 67 x 93, 47 x 66, 92 x 89
+QImage aboutPicture(qreal ratio = 1);           // 635 x 434
+
+// The same pictures as icons that draw themselves at the ratio of the screen they are
+// shown on; their one available size is the logical size.
+QIcon buttonIcon(Button which);
+QIcon aboutPictureIcon();
 QIcon programIcon();            // 24 x 24
-QImage aboutPicture();          // 635 x 434
 QIcon aboutIcon();              // 32 x 32
 QIcon viewerIcon();             // 32 x 32
 
 // One of the program's pictures by name ("piece-king", "mouse-0", ...; see
-// render/art/ARTWORK.md), as rendered at build time; a null image for an unknown name.
-QImage picture(const QString& name);
+// render/art/ARTWORK.md) at a device pixel ratio: as rendered at build time for ratio 1
+// and the common higher ratios, painted from its SVG source for any other ratio.
+// A null image for an unknown name.
+QImage picture(const QString& name, qreal ratio = 1);
 
 }  // namespace mimble::Artwork

@@ -15,9 +15,9 @@ constexpr int SquareSize = 92;
 
 BoardRenderer::BoardRenderer(Board& board, BoardPicture& picture, const SpriteStores& sprites, EventPump& pump,
                              std::int16_t& flatError)
-    : picBack(picture.surface.width(), picture.surface.height()),
-      picWork(picture.surface.width(), picture.surface.height()),
-      picWorkBoard(picture.surface.width(), picture.surface.height()),
+    : picBack(picture.surface.width(), picture.surface.height(), DarkGrey, picture.surface.ratio()),
+      picWork(picture.surface.width(), picture.surface.height(), DarkGrey, picture.surface.ratio()),
+      picWorkBoard(picture.surface.width(), picture.surface.height(), DarkGrey, picture.surface.ratio()),
       board_(board), picture_(picture), sprites_(sprites), pump_(pump), flatError_(flatError)
 {
     // The hidden pictures start at the board picture's designed size.
@@ -49,6 +49,12 @@ void BoardRenderer::SetBoardSize()
     const int width = picture_.surface.width(), height = picture_.surface.height();
     for (Surface* surface : {&picWork, &picWorkBoard, &picBack})
         surface->resize(width, height);
+}
+
+void BoardRenderer::setRatio(qreal ratio)
+{
+    for (Surface* surface : {&picture_.surface, &picWorkBoard, &picWork, &picBack})
+        surface->setRatio(ratio);
 }
 
 QPoint BoardRenderer::pieceCorner(int column, int row, char letter)

@@ -27,6 +27,10 @@ public:
     void ShowCBoard();
     void ClearBoard();
 
+    // Holds the board picture and the hidden pictures at another device pixel ratio,
+    // keeping what they show; the next ShowCBoard draws everything at the new ratio.
+    void setRatio(qreal ratio);
+
     // Piece placement grid: a cell's sprite corner on the board picture.
     static QPoint pieceCorner(int column, int row, char letter);
 

@@ -14,6 +14,8 @@ void SpriteClip::CopyPieceToClip(const QString& chrPiece, const QString& MimbleS
 
 void SpriteClip::load(const SpritePair& pose, int blockWidth)
 {
+    held_ = &pose;
+    heldWidth_ = blockWidth;
     mask.blt(1, 1, blockWidth, SpriteBlockHeight, pose.mask, 1, 1, RasterOp::SrcCopy);
     image.blt(1, 1, blockWidth, SpriteBlockHeight, pose.image, 1, 1, RasterOp::SrcCopy);
 }
@@ -22,6 +24,16 @@ void SpriteClip::draw(Surface& target, int x, int y, int blockWidth) const
 {
     target.blt(x, y, blockWidth, SpriteBlockHeight, mask, 1, 1, RasterOp::SrcAnd);
     target.blt(x, y, blockWidth, SpriteBlockHeight, image, 1, 1, RasterOp::SrcInvert);
+}
+
+void SpriteClip::setRatio(qreal ratio)
+{
+    if (Surface::usableRatio(ratio) == image.ratio())
+        return;
+    image.setRatio(ratio);
+    mask.setRatio(ratio);
+    if (held_)
+        load(*held_, heldWidth_);
 }
 
 }  // namespace mimble

@@ -22,6 +22,14 @@ struct SpriteClip {
     void load(const SpritePair& pose, int blockWidth);
     // Draws the held sprite with its corner at (x, y): mask with SRCAND, then image with SRCINVERT.
     void draw(Surface& target, int x, int y, int blockWidth) const;
+
+    // Holds both buffers at another device pixel ratio and loads the held block again from
+    // the sprite pair it came from, which by then holds its sprite at that ratio.
+    void setRatio(qreal ratio);
+
+private:
+    const SpritePair* held_ = nullptr;  // where the block came from, and its width
+    int heldWidth_ = 0;
 };
 
 }  // namespace mimble

@@ -19,15 +19,25 @@ constexpr char PieceLetters[] = "cqrbkp";
 constexpr const char* PiecePictures[] = {"piece-king", "piece-queen", "piece-rook",
                                          "piece-bishop", "piece-knight", "piece-pawn"};
 
-SpritePair loadSprite(const QString& name)
-{
-    return spriteFromFigure(Artwork::picture(name));
-}
-
 }  // namespace
 
-SpriteStores::SpriteStores()
+SpriteStores::SpriteStores(qreal ratio) : ratio_(Surface::usableRatio(ratio))
 {
+    load();
+}
+
+void SpriteStores::setRatio(qreal ratio)
+{
+    ratio = Surface::usableRatio(ratio);
+    if (ratio == ratio_)
+        return;
+    ratio_ = ratio;
+    load();
+}
+
+void SpriteStores::load()
+{
+    auto loadSprite = [this](const QString& name) { return spriteFromFigure(Artwork::picture(name, ratio_)); };
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         pieces_[i] = loadSprite(QLatin1String(PiecePictures[i]));
     for (std::size_t pose = 0; pose < mice_.size(); ++pose)
@@ -48,23 +58,27 @@ SpritePair spriteFromFigure(QImage figure)
 {
     // The colours are set in place, so the decoded picture becomes the image itself.
     QImage colours = std::move(figure).convertToFormat(QImage::Format_ARGB32);
+    QImage mask(colours.size(), QImage::Format_RGB32);
+    mask.setDevicePixelRatio(colours.devicePixelRatio());
+    mask.fill(White);
     const int width = colours.width();
     const int height = colours.height();
-    SpritePair pair{Surface(0, 0, Black), Surface(width, height, White)};
     for (int y = 0; y < height; ++y) {
         auto* pixel = reinterpret_cast<QRgb*>(colours.scanLine(y));
-        auto* mask = reinterpret_cast<QRgb*>(pair.mask.image().scanLine(y));
+        auto* maskPixel = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = 0; x < width; ++x) {
             if (qAlpha(pixel[x]) >= FigureAlpha) {
                 pixel[x] |= Black;
-                mask[x] = Black;
+                maskPixel[x] = Black;
             } else {
                 pixel[x] = Black;
             }
         }
     }
     colours.reinterpretAsFormat(QImage::Format_RGB32);
-    pair.image.image() = std::move(colours);
+    SpritePair pair{Surface(0, 0, Black), Surface(0, 0, White)};
+    pair.image.setImage(std::move(colours));
+    pair.mask.setImage(std::move(mask));
     return pair;
 }
 

@@ -30,10 +30,15 @@ inline constexpr int CartoonPictureHeight = 203;
 inline constexpr int FigureAlpha = 128;
 
 // The pictures of the white-set pieces (`frmStPieces`) and of the cartoon mice
-// (`frmCartoons`), loaded once from the program's artwork.
+// (`frmCartoons`), loaded from the program's artwork at a device pixel ratio.
 class SpriteStores {
 public:
-    SpriteStores();  // loads every sprite from the artwork
+    explicit SpriteStores(qreal ratio = 1);  // loads every sprite from the artwork
+
+    qreal ratio() const { return ratio_; }
+    // Loads every sprite again at another ratio (the window went to another screen).
+    // The pairs stay where they are, so references to them remain valid.
+    void setRatio(qreal ratio);
 
     // The pair for a piece letter ("c", "q", "r", "b", "k", "p"), or nullptr.
     const SpritePair* piece(char letter) const;
@@ -41,6 +46,9 @@ public:
     const SpritePair& bigMouse(int pose) const { return bigMice_[std::size_t(pose)]; } // picBMouse / picBMouseMat 0..1
 
 private:
+    void load();
+
+    qreal ratio_;
     std::array<SpritePair, 6> pieces_;  // king, queen, rook, bishop, knight, pawn
     std::array<SpritePair, 3> mice_;
     std::array<SpritePair, 2> bigMice_;
@@ -49,6 +57,7 @@ private:
 // Splits a rendered figure (any format with alpha) into a sprite pair: a pixel whose alpha
 // reaches FigureAlpha is black in the mask and keeps its own opaque, un-premultiplied colour
 // in the image; every other pixel is white in the mask and pure black in the image.
+// Both surfaces hold the figure's device pixels at the figure's devicePixelRatio.
 SpritePair spriteFromFigure(QImage figure);
 
 // Draws a sprite: its mask block with SRCAND, then its image block with SRCINVERT.

@@ -4,6 +4,7 @@
 
 #include "Version.h"
 #include "render/Artwork.h"
+#include "windows/PictureBox.h"
 #include "windows/SystemInfo.h"
 
 #include <QLabel>
@@ -47,11 +48,9 @@ frmAbout::frmAbout(const Platform& platform, QWidget* owner)
 
 void frmAbout::buildControls()
 {
-    Picture1 = new QLabel(this);
+    Picture1 = new PictureBox(Artwork::aboutPictureIcon(), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAccessibleName(QStringLiteral("Picture"));
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap::fromImage(Artwork::aboutPicture()));
     Picture1->setGeometry(twips(0, 0, 9555, 6555));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);

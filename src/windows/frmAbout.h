@@ -18,7 +18,7 @@ class frmAbout final : public QDialog {
 public:
     frmAbout(const Platform& platform, QWidget* owner);
 
-    QLabel* Picture1 = nullptr;
+    QWidget* Picture1 = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
     QLabel* lblVersion = nullptr;

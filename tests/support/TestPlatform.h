@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Speaker.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,10 +40,11 @@ struct BasicTestPlatform {
     RecordedMessageBoxes messages;
     SettingsStore settings;
     RecordedSoundPlayer sound;
+    RecordedSpeaker speech;
     RecordedLauncher launcher;
     RegistryType registry;
 
-    Platform platform() { return Platform{pump, messages, settings, sound, launcher, registry}; }
+    Platform platform() { return Platform{pump, messages, settings, sound, speech, launcher, registry}; }
 };
 
 using TestPlatform = BasicTestPlatform<EmptyRegistry>;

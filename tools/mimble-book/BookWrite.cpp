@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BookWrite.h"
 
-#include "BookLayout.h"
 #include "Checks.h"
 #include "Fen.h"
 #include "SourceText.h"
@@ -88,28 +87,6 @@ std::optional<std::string> addPuzzles(std::string_view existing, const std::vect
     if (!errors.empty())
         return std::nullopt;
     return bytes;
-}
-
-bool setMark(std::string& bytes, int book, int puzzle, char mark, std::string& error)
-{
-    const std::vector<RecordSpan> spans = locateRecords(bytes);
-    const std::vector<BookRecord> records = recordsOf(bytes);
-    int found = 0;
-    for (std::size_t i = 0; i < records.size() && i < spans.size(); ++i) {
-        if (records[i].bookNumber() != book || ++found != puzzle)
-            continue;
-        const std::size_t at = spans[i].start + BookRecord::ReadWidth - 1;
-        if (at >= bytes.size()) {
-            error = "the record of book " + std::to_string(book) + ", puzzle " + std::to_string(puzzle)
-                  + " is cut short before its mark";
-            return false;
-        }
-        bytes[at] = mark;
-        return true;
-    }
-    error = "book " + std::to_string(book) + " has " + std::to_string(found) + (found == 1 ? " puzzle" : " puzzles")
-          + ", so there is no puzzle " + std::to_string(puzzle);
-    return false;
 }
 
 std::string gridText(const std::vector<BookRecord>& records)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Puzzles.h"
+#include "books/BookMark.h"
 #include "books/BookRecord.h"
 
 #include <optional>
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace mimble::booktool {
+
+// The edit of one mark byte lives in the books library, shared with the play window.
+using mimble::setMark;
 
 // One record line as the program's writer lays it out: the five fields at their full
 // widths (648 characters), then CR LF.
@@ -23,10 +27,6 @@ std::string recordLine(const BookRecord& record);
 // is made when the result would not fit the program's tables; `errors` says why.
 std::optional<std::string> addPuzzles(std::string_view existing, const std::vector<Puzzle>& puzzles, int book,
                                       std::vector<std::string>& errors);
-
-// Sets the mark of the `puzzle`-th record of `book` in file order, changing that one
-// byte and no other.
-bool setMark(std::string& bytes, int book, int puzzle, char mark, std::string& error);
 
 // The marks of books 1 to 5, puzzles 1 to 10 as the program's grid shows them after
 // reading `records` (a blank mark shows as an empty cell, "0" where there is no record).

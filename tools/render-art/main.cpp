@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's artwork into PNG pictures:
 //   render_art <svg folder> <output folder> <picture.png>...
-// A composed picture (Scenes.cpp) is drawn from its scene; any other picture is the SVG of
-// the same name at its own size, on a transparent background.
-#include "ArtFolder.h"
-#include "Scenes.h"
+// A composed picture (src/render/painting/Scenes.cpp) is drawn from its scene; any other
+// picture is the SVG of the same name at its own size, on a transparent background.
+// A name such as "piece-king@1.5x.png" asks for the picture at device pixel ratio 1.5.
+#include "render/painting/ArtFolder.h"
+#include "render/painting/Scenes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,30 @@
 
 #include <cstdio>
 #include <stdexcept>
+
+using namespace mimble;
+
+namespace {
+
+struct Request {
+    QString name;
+    qreal ratio = 1;
+};
+
+Request parse(const QString& fileName)
+{
+    const QString base = QFileInfo(fileName).completeBaseName();
+    const qsizetype at = base.lastIndexOf(QLatin1Char('@'));
+    if (at < 0)
+        return {base, 1};
+    bool ok = false;
+    const qreal ratio = base.mid(at + 1).chopped(1).toDouble(&ok);
+    if (!ok || ratio < 1 || !base.endsWith(QLatin1Char('x')))
+        throw std::runtime_error("no device pixel ratio in " + fileName.toStdString());
+    return {base.left(at), ratio};
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -32,10 +57,10 @@ int main(int argc, char* argv[])
     }
     try {
         for (qsizetype i = 3; i < args.size(); ++i) {
-            const QString name = QFileInfo(args.at(i)).completeBaseName();
-            QImage picture = composedPicture(art, name);
+            const Request request = parse(args.at(i));
+            QImage picture = composedPicture(art, request.name, request.ratio);
             if (picture.isNull())
-                picture = art.render(name);
+                picture = art.render(request.name, request.ratio);
             if (!picture.save(output.filePath(args.at(i))))
                 throw std::runtime_error("cannot write " + output.filePath(args.at(i)).toStdString());
         }

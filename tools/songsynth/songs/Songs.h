@@ -18,6 +18,8 @@ Song setupSong();
 Song mimbleSong();
 // Plays under the mouse dance.
 Song happySong();
+// Cheers when a puzzle is solved in the play window.
+Song solvedSong();
 
 std::vector<Song> allSongs();
 

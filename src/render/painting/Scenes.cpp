@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Scenes.h"
+#include "render/painting/Scenes.h"
 
-#include "ArtFolder.h"
+#include "render/painting/ArtFolder.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,6 +13,8 @@
 #include <cmath>
 #include <iterator>
 #include <vector>
+
+namespace mimble {
 
 namespace {
 
@@ -52,6 +54,7 @@ const Scene Scenes[] = {
      {{"piece-rook", {28, 47}, 76, -14}, {"piece-knight", {65, 47}, 76, 12}}, {}},
     {"button-happy-cats", {67, 93}, "button-happy-cats", {}, {}},
     {"button-quit", {47, 66}, "button-quit", {}, {}},
+    {"button-play", {92, 89}, "button-play", {{"piece-knight", {26, 42}, 78, -10}}, {}},
 };
 
 // Bouncing letters of many colours with a bold dark outline.
@@ -92,12 +95,12 @@ void drawTitle(QPainter& painter, const Title& title)
 
 }  // namespace
 
-QImage composedPicture(const ArtFolder& art, const QString& name)
+QImage composedPicture(const ArtFolder& art, const QString& name, qreal ratio)
 {
     for (const Scene& scene : Scenes) {
         if (name != QLatin1String(scene.name))
             continue;
-        QImage image(scene.size, QImage::Format_RGB32);
+        QImage image = blankPicture(scene.size, ratio, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -110,3 +113,5 @@ QImage composedPicture(const ArtFolder& art, const QString& name)
     }
     return {};
 }
+
+}  // namespace mimble

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ArtFolder.h"
+#include "render/painting/ArtFolder.h"
+
+#include "platform/Surface.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <stdexcept>
+
+namespace mimble {
 
 namespace {
 
@@ -17,15 +21,23 @@ void load(QSvgRenderer& renderer, const QString& path)
 
 }  // namespace
 
-QImage ArtFolder::render(const QString& name) const
+QImage blankPicture(QSize size, qreal ratio, QImage::Format format)
+{
+    QImage image(Surface::toDevice(size.width(), ratio), Surface::toDevice(size.height(), ratio), format);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QImage ArtFolder::render(const QString& name, qreal ratio) const
 {
     QSvgRenderer renderer;
     load(renderer, folder_ + QLatin1Char('/') + name + QLatin1String(".svg"));
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    const QSize size = renderer.defaultSize();
+    QImage image = blankPicture(size, ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -49,3 +61,5 @@ void ArtFolder::draw(QPainter& painter, const Figure& figure) const
     renderer.render(&painter, QRectF(-width / 2, -figure.height / 2, width, figure.height));
     painter.restore();
 }
+
+}  // namespace mimble

@@ -1,0 +1,365 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/PlayBoard.h"
+
+#include "play/PlayBoardAccessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mimble {
+
+namespace {
+
+const QColor LightSquare(0xff, 0xec, 0x82);
+const QColor DarkSquare(0x3c, 0x96, 0x46);
+const QColor Ink(0x2a, 0x22, 0x38);
+const QColor LastMoveTint(0xff, 0x9f, 0x1c, 120);
+const QColor PickedUpTint(0x4c, 0x8e, 0xe8, 140);
+const QColor TargetMark(0x2a, 0x22, 0x38, 110);
+const QColor HintRing(0xff, 0x4f, 0x9a);
+const QColor FocusFrame(0x1e, 0x5f, 0xd0);
+
+QString pieceName(char piece)
+{
+    switch (std::tolower(static_cast<unsigned char>(piece))) {
+    case 'k': return QStringLiteral("king");
+    case 'q': return QStringLiteral("queen");
+    case 'r': return QStringLiteral("rook");
+    case 'b': return QStringLiteral("bishop");
+    case 'n': return QStringLiteral("knight");
+    case 'p': return QStringLiteral("pawn");
+    default: return {};
+    }
+}
+
+// Gentle start and landing.
+double eased(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+PlayBoard::PlayBoard(QWidget* parent) : QWidget(parent)
+{
+    installPlayBoardAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    setAccessibleName(QStringLiteral("Play board"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void PlayBoard::setPosition(const rules::Position& position)
+{
+    position_ = position;
+    update();
+}
+
+void PlayBoard::setBottom(rules::Side side)
+{
+    bottom_ = side;
+    update();
+}
+
+void PlayBoard::setPickedUp(std::optional<int> square, const std::vector<int>& targets)
+{
+    pickedUp_ = square;
+    targets_ = square ? targets : std::vector<int>{};
+    if (!square)
+        dragging_ = false;
+    update();
+}
+
+void PlayBoard::setHint(std::optional<int> square)
+{
+    hint_ = square;
+    update();
+}
+
+void PlayBoard::setLastMove(std::optional<rules::Move> move)
+{
+    lastMove_ = move;
+    update();
+}
+
+void PlayBoard::setGlide(char piece, int from, int to, double progress, int hidden)
+{
+    glide_ = Glide{piece, from, to, hidden, progress};
+    update();
+}
+
+void PlayBoard::endGlide()
+{
+    glide_.reset();
+    update();
+}
+
+void PlayBoard::setFocusSquare(int square)
+{
+    if (square < 0 || square > 63 || square == focusSquare_)
+        return;
+    focusSquare_ = square;
+    update();
+    announceFocus();
+}
+
+PlayBoard::Layout PlayBoard::layout() const
+{
+    const int side = std::min(width(), height());
+    Layout l;
+    l.band = std::max(14, int(std::lround(side / 8.4 * 0.4)));
+    l.square = std::max(1, (side - l.band) / 8);
+    const int extent = l.band + 8 * l.square;
+    l.origin = QPoint((width() - extent) / 2 + l.band, (height() - extent) / 2);
+    return l;
+}
+
+QPoint PlayBoard::screenCell(int square) const
+{
+    const int file = square % 8, rank = square / 8;
+    return bottom_ == rules::Side::White ? QPoint(file, 7 - rank) : QPoint(7 - file, rank);
+}
+
+int PlayBoard::squareOfCell(int column, int row) const
+{
+    if (column < 0 || column > 7 || row < 0 || row > 7)
+        return -1;
+    return bottom_ == rules::Side::White ? (7 - row) * 8 + column : row * 8 + (7 - column);
+}
+
+QRect PlayBoard::squareRect(int square) const
+{
+    const Layout l = layout();
+    const QPoint cell = screenCell(square);
+    return {l.origin.x() + cell.x() * l.square, l.origin.y() + cell.y() * l.square, l.square, l.square};
+}
+
+QPoint PlayBoard::squareCentre(int square) const { return squareRect(square).center(); }
+
+int PlayBoard::squareAt(QPoint point) const
+{
+    const Layout l = layout();
+    const QPoint local = point - l.origin;
+    if (local.x() < 0 || local.y() < 0)
+        return -1;
+    return squareOfCell(local.x() / l.square, local.y() / l.square);
+}
+
+QString PlayBoard::squareName(int square)
+{
+    return QString(QChar('a' + square % 8)) + QString::number(square / 8 + 1);
+}
+
+QString PlayBoard::squareDescription(int square) const
+{
+    const char piece = position_.pieceAt(square);
+    const QString name = pieceName(piece);
+    if (name.isEmpty())
+        return QStringLiteral("empty");
+    return (std::isupper(static_cast<unsigned char>(piece)) ? QStringLiteral("white ") : QStringLiteral("black ")) + name;
+}
+
+void PlayBoard::pressSquare(int square)
+{
+    if (square >= 0 && square <= 63)
+        emit squarePressed(square);
+}
+
+void PlayBoard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Layout l = layout();
+    for (int square = 0; square < 64; ++square) {
+        const bool light = (square % 8 + square / 8) % 2 == 1;
+        painter.fillRect(squareRect(square), light ? LightSquare : DarkSquare);
+    }
+    painter.setPen(QPen(Ink, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(l.origin, QSize(8 * l.square, 8 * l.square)).adjusted(-1, -1, 0, 0));
+    paintCoordinates(painter, l);
+    paintMarks(painter, l);
+    paintPieces(painter, l);
+}
+
+void PlayBoard::paintCoordinates(QPainter& painter, const Layout& l)
+{
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPixelSize(std::max(10, l.band * 6 / 10));
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int i = 0; i < 8; ++i) {
+        const int square = squareOfCell(i, 7);  // bottom row: its file names the column
+        const QRect below(l.origin.x() + i * l.square, l.origin.y() + 8 * l.square, l.square, l.band);
+        painter.drawText(below, Qt::AlignCenter, QString(QChar('a' + square % 8)));
+        const int rowSquare = squareOfCell(0, i);
+        const QRect left(l.origin.x() - l.band, l.origin.y() + i * l.square, l.band, l.square);
+        painter.drawText(left, Qt::AlignCenter, QString::number(rowSquare / 8 + 1));
+    }
+}
+
+void PlayBoard::paintMarks(QPainter& painter, const Layout& l)
+{
+    const qreal s = l.square;
+    if (lastMove_) {
+        painter.fillRect(squareRect(lastMove_->from), LastMoveTint);
+        painter.fillRect(squareRect(lastMove_->to), LastMoveTint);
+    }
+    if (pickedUp_)
+        painter.fillRect(squareRect(*pickedUp_), PickedUpTint);
+    if (hint_) {
+        painter.setPen(QPen(HintRing, s * 0.09));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(squareRect(*hint_)).adjusted(s * 0.07, s * 0.07, -s * 0.07, -s * 0.07));
+    }
+    for (int target : targets_) {
+        const QRectF box(squareRect(target));
+        if (position_.pieceAt(target)) {
+            painter.setPen(QPen(TargetMark, s * 0.08));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(box.adjusted(s * 0.06, s * 0.06, -s * 0.06, -s * 0.06));
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(TargetMark);
+            painter.drawEllipse(box.center(), s * 0.16, s * 0.16);
+        }
+    }
+    if (hasFocus()) {
+        QPen frame(FocusFrame, std::max(2.0, s * 0.05), Qt::DashLine);
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(squareRect(focusSquare_)).adjusted(2, 2, -2, -2));
+    }
+}
+
+void PlayBoard::paintPieces(QPainter& painter, const Layout& l)
+{
+    const qreal ratio = devicePixelRatioF();
+    for (int square = 0; square < 64; ++square) {
+        if (glide_ && square == glide_->hidden)
+            continue;
+        if (dragging_ && pickedUp_ && square == *pickedUp_)
+            continue;
+        const char piece = position_.pieceAt(square);
+        if (piece)
+            painter.drawPixmap(squareRect(square).topLeft(), art_.picture(piece, l.square, ratio));
+    }
+    const QPoint half(l.square / 2, l.square / 2);
+    if (glide_) {
+        const QPointF from = squareCentre(glide_->from), to = squareCentre(glide_->to);
+        const QPointF at = from + (to - from) * eased(glide_->progress);
+        painter.drawPixmap((at - half).toPoint(), art_.picture(glide_->piece, l.square, ratio));
+    }
+    if (dragging_ && pickedUp_) {
+        const char piece = position_.pieceAt(*pickedUp_);
+        if (piece)
+            painter.drawPixmap(dragPoint_ - half, art_.picture(piece, l.square, ratio));
+    }
+}
+
+void PlayBoard::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int square = squareAt(event->position().toPoint());
+    if (square < 0)
+        return;
+    pressedSquare_ = square;
+    pressPoint_ = event->position().toPoint();
+    dragging_ = false;
+    setFocusSquare(square);
+    // A press on the piece already picked up may start a drag; a click puts it down.
+    pressedPickedUp_ = pickedUp_ == square;
+    if (!pressedPickedUp_)
+        emit squarePressed(square);
+}
+
+void PlayBoard::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !pressedSquare_ || pickedUp_ != pressedSquare_)
+        return;
+    const QPoint point = event->position().toPoint();
+    if (!dragging_ && (point - pressPoint_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragging_ = true;
+    dragPoint_ = point;
+    update();
+}
+
+void PlayBoard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const std::optional<int> from = pressedSquare_;
+    const bool dropped = dragging_;
+    pressedSquare_.reset();
+    dragging_ = false;
+    if (!from)
+        return;
+    const int to = squareAt(event->position().toPoint());
+    if (!dropped) {
+        if (pressedPickedUp_ && to == *from)
+            emit squarePressed(*from);
+        return;
+    }
+    update();
+    if (to != *from)
+        emit pieceDropped(*from, to);
+}
+
+void PlayBoard::keyPressEvent(QKeyEvent* event)
+{
+    const QPoint cell = screenCell(focusSquare_);
+    int column = cell.x(), row = cell.y();
+    switch (event->key()) {
+    case Qt::Key_Left: --column; break;
+    case Qt::Key_Right: ++column; break;
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        pressSquare(focusSquare_);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int square = squareOfCell(column, row);
+    if (square >= 0)
+        setFocusSquare(square);
+}
+
+void PlayBoard::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    announceFocus();
+}
+
+void PlayBoard::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void PlayBoard::announceFocus()
+{
+    if (!hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    const QPoint cell = screenCell(focusSquare_);
+    focus.setChild(cell.y() * 8 + cell.x());
+    QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace mimble

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The pace of the play window, in seconds. Every wait goes through the program's clock.
+namespace mimble::PlayTiming {
+
+inline constexpr double Frame = 1.0 / 60;       // one step of a glide
+inline constexpr double MoveGlide = 0.3;        // a move of the child or of the book
+inline constexpr double ReplyPause = 0.5;       // before the book answers
+inline constexpr double WrongGlideBack = 0.4;   // a wrong move going back
+inline constexpr double SolutionGlide = 0.7;    // the solution playing itself, slowly
+inline constexpr double SolutionPause = 1.0;    // before and after each of its moves
+
+}  // namespace mimble::PlayTiming

@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/frmPlay.h"
+
+#include "books/BookFile.h"
+#include "books/BookMark.h"
+#include "books/BookTables.h"
+#include "books/PuzzlePlay.h"
+#include "platform/EventPump.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SettingsStore.h"
+#include "platform/Speaker.h"
+#include "play/PlayBoard.h"
+#include "play/PlayTexts.h"
+#include "play/PromotionBar.h"
+#include "play/PuzzleChoice.h"
+#include "play/SpeechLine.h"
+#include "render/Artwork.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// The play window itself: its controls, which puzzle it shows, its words and buttons,
+// and the puzzle's mark in the book file. The moves are in frmPlayMoves.cpp.
+namespace mimble {
+
+namespace {
+
+// A full stop where the text has no end of its own, so that the voice pauses there.
+QString sentence(const QString& text)
+{
+    return text.isEmpty() || QStringLiteral(".!?").contains(text.back()) ? text : text + QLatin1Char('.');
+}
+
+}  // namespace
+
+frmPlay::frmPlay(const Parts& parts, QWidget* owner)
+    : QWidget(owner, Qt::Window), books_(parts.books), play_(parts.play), pump_(parts.pump),
+      messages_(parts.messages), sound_(parts.sound), writer_(parts.writer),
+      speech_(parts.speech), settings_(parts.settings)
+{
+    setObjectName(QStringLiteral("frmPlay"));
+    setWindowIcon(Artwork::programIcon());
+    buildControls();
+    resize(560, 720);
+}
+
+frmPlay::~frmPlay()
+{
+    ++ticket_;
+    speech_.stop();
+}
+
+void frmPlay::buildControls()
+{
+    QFont big = font();
+    big.setPointSizeF(std::max(12.0, big.pointSizeF() * 1.4));
+    big.setBold(true);
+
+    lblSide = new QLabel(this);
+    lblSide->setObjectName(QStringLiteral("lblSide"));
+    lblSide->setFont(big);
+    lblSide->setAlignment(Qt::AlignCenter);
+
+    picBoard = new PlayBoard(this);
+    picBoard->setObjectName(QStringLiteral("picBoard"));
+
+    lblMessage = new SpeechLine(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setFont(big);
+    lblMessage->setMinimumHeight(QFontMetrics(big).height() * 2 + 17);
+
+    promotion = new PromotionBar(this);
+    promotion->setObjectName(QStringLiteral("promotion"));
+    promotion->hide();
+
+    auto button = [this](QPushButton*& target, const char* name, const QString& caption) {
+        target = new QPushButton(caption, this);
+        target->setObjectName(QString::fromLatin1(name));
+        target->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    };
+    button(cmdHint, "cmdHint", QStringLiteral("&Hint"));
+    button(cmdSolution, "cmdSolution", QStringLiteral("Show &solution"));
+    button(cmdNextPuzzle, "cmdNextPuzzle", QStringLiteral("&Next puzzle"));
+    button(cmdClose, "cmdClose", QStringLiteral("&Close"));
+
+    chkSpeak = new QCheckBox(QStringLiteral("S&peak"), this);
+    chkSpeak->setObjectName(QStringLiteral("chkSpeak"));
+    chkSpeak->setAccessibleName(QStringLiteral("Speak"));
+    chkSpeak->setChecked(settings_.readSpeak());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkSpeak);
+    for (QPushButton* b : {cmdHint, cmdSolution, cmdNextPuzzle, cmdClose})
+        buttons->addWidget(b);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(lblSide);
+    column->addWidget(picBoard, 1);
+    column->addWidget(lblMessage);
+    column->addWidget(promotion);
+    column->addLayout(buttons);
+
+    connect(picBoard, &PlayBoard::squarePressed, this, &frmPlay::squarePressed);
+    connect(picBoard, &PlayBoard::pieceDropped, this, &frmPlay::pieceDropped);
+    connect(promotion, &PromotionBar::chosen, this, &frmPlay::promotionChosen);
+    connect(cmdHint, &QPushButton::clicked, this, &frmPlay::cmdHint_Click);
+    connect(cmdSolution, &QPushButton::clicked, this, &frmPlay::cmdSolution_Click);
+    connect(cmdNextPuzzle, &QPushButton::clicked, this, &frmPlay::cmdNextPuzzle_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(chkSpeak, &QCheckBox::toggled, this, &frmPlay::speakChanged);
+}
+
+// --- Which puzzle is shown -------------------------------------------------------------
+
+void frmPlay::openCurrentPuzzle()
+{
+    const int puzzle = books_.CurrentPuzzle;
+    const bool loaded = puzzle >= 1 && puzzle < books_.NextBookSlot && puzzle < BookTables::Slots;
+    bookPath_ = books_.BookFilePath;
+    openPuzzle(books_.CurrentBook, puzzle, loaded ? &books_.BookRecords[std::size_t(puzzle)] : nullptr);
+}
+
+void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record)
+{
+    ++ticket_;
+    busy_ = false;
+    promoting_.reset();
+    promotion->hide();
+    book_ = book;
+    puzzle_ = puzzle;
+    record_ = record ? std::optional<BookRecord>(*record) : std::nullopt;
+    mark_ = record ? record->mark() : OpenMark;
+    solvedHere_ = false;
+    session_ = record ? PuzzleSession(record->Position.view(), record->Moves.view()) : PuzzleSession();
+
+    const QString name = record ? puzzleName(record->Moves.view()) : QString();
+    const QString title = name.isEmpty() ? QStringLiteral("Book %1, puzzle %2").arg(book).arg(puzzle) : name;
+    setWindowTitle(QStringLiteral("Play - ") + title);
+    picBoard->endGlide();
+    picBoard->setPickedUp(std::nullopt);
+    picBoard->setHint(std::nullopt);
+    picBoard->setLastMove(std::nullopt);
+    picBoard->setBottom(session_.childSide());
+    picBoard->setPosition(session_.position());
+    const QString message = !record ? PlayText::NoPuzzle : session_.hasSolution() ? QString() : PlayText::NoSolution;
+    showText(Line::Message, message, false);
+    refresh();
+    // One phrase: the puzzle, who is to move, and what the line below the board says.
+    QStringList opening{sentence(title)};
+    if (record)
+        opening << sentence(lblSide->text());
+    if (!message.isEmpty())
+        opening << message;
+    speak(opening.join(QLatin1Char(' ')));
+}
+
+void frmPlay::cmdNextPuzzle_Click()
+{
+    // The book as the file holds it now, with the marks just written.
+    BookTables tables;
+    tables.BookFileName = books_.BookFileName;
+    QString error;
+    if (!tables.LoadBookArray(tables.BookFileName, QLatin1Char(' ') + QString::number(book_), error)) {
+        messages_.show(play_.unreadableBookText(error));
+        return;
+    }
+    const std::vector<BookRecord> records(tables.BookRecords.begin() + 1, tables.BookRecords.begin() + tables.NextBookSlot);
+    const int next = nextPuzzleToPlay(records, puzzle_);
+    if (next == 0) {
+        showText(Line::Message, PlayText::BookDone);
+        return;
+    }
+    bookPath_ = tables.BookFilePath;
+    openPuzzle(book_, next, &records[std::size_t(next - 1)]);
+}
+
+void frmPlay::closeEvent(QCloseEvent* event)
+{
+    ++ticket_;
+    busy_ = false;
+    promoting_.reset();
+    promotion->hide();
+    picBoard->endGlide();
+    speech_.stop();
+    event->accept();
+}
+
+// --- Words and buttons -----------------------------------------------------------------
+
+void frmPlay::showText(Line line, const QString& text, bool spoken)
+{
+    if (line == Line::Message && spoken && !text.isEmpty())
+        speak(text);
+    // Who is to move is told when it changes; a message each time it is said again.
+    QLabel* label = line == Line::Side ? lblSide : static_cast<QLabel*>(lblMessage);
+    if (label->text() == text && (line == Line::Side || text.isEmpty()))
+        return;
+    if (line == Line::Side)
+        lblSide->setText(text);
+    else
+        lblMessage->say(text);
+    emit textShown(line, text);
+}
+
+void frmPlay::speak(const QString& text)
+{
+    if (chkSpeak->isChecked() && !text.isEmpty())
+        speech_.say(text);
+}
+
+void frmPlay::speakChanged(bool speak)
+{
+    settings_.writeSpeak(speak);
+    if (!speak)
+        speech_.stop();
+}
+
+void frmPlay::showSide(const rules::Position& position)
+{
+    showText(Line::Side, position.sideToMove() == rules::Side::White ? PlayText::WhiteToMove : PlayText::BlackToMove);
+}
+
+void frmPlay::refresh()
+{
+    showSide(session_.position());
+    cmdHint->setEnabled(!busy_ && session_.hintSquare().has_value());
+    cmdSolution->setEnabled(!busy_ && session_.hasSolution());
+}
+
+void frmPlay::setBusy(bool busy)
+{
+    busy_ = busy;
+    refresh();
+}
+
+void frmPlay::cmdHint_Click()
+{
+    const std::optional<int> square = session_.hintSquare();
+    if (busy_ || !square)
+        return;
+    picBoard->setHint(square);
+    showText(Line::Message, PlayText::hint(picBoard->squareDescription(*square), PlayBoard::squareName(*square)));
+}
+
+void frmPlay::cmdSolution_Click()
+{
+    if (busy_ || !session_.hasSolution())
+        return;
+    if (!alreadySolved())
+        writeMark(MissedMark);
+    playSolution();
+}
+
+// --- The mark in the book file ---------------------------------------------------------
+
+bool frmPlay::alreadySolved() const { return solvedHere_ || mark_ == DoneMark; }
+
+void frmPlay::writeMark(char mark)
+{
+    if (!record_)
+        return;
+    QString error;
+    if (!mimble::writeMark(bookPath_, writer_, book_, puzzle_, mark, *record_, error)) {
+        messages_.show(QStringLiteral("The mark of this puzzle could not be written to \"%1\": %2")
+                           .arg(QFileInfo(bookPath_).absoluteFilePath(), error));
+        return;
+    }
+    mark_ = mark;
+    play_.LoadScores();  // the grid shows the new mark at once
+}
+
+}  // namespace mimble

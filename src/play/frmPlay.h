@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "books/BookRecord.h"
+#include "play/PuzzleSession.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace mimble {
+
+struct BookTables;
+class BookFileWriter;
+class EventPump;
+class MessageBoxes;
+class PlayBoard;
+class PromotionBar;
+class PuzzlePlay;
+class SettingsStore;
+class SoundPlayer;
+class Speaker;
+class SpeechLine;
+
+// The play window "Play - <puzzle>": the child plays the solution of the main window's
+// current puzzle on a board. Right moves stay and the book answers, a wrong move goes
+// back, the third wrong move shows the solution; a solved puzzle is marked done in the
+// book file, a missed one missed. One window for the whole run: closing hides it.
+// With "S&peak" on, the window also says its words aloud, and each move of the
+// solution as it plays itself.
+class frmPlay final : public QWidget {
+    Q_OBJECT
+public:
+    struct Parts {
+        BookTables& books;      // the current book and puzzle, and the book file's path
+        PuzzlePlay& play;       // reloads the grid's marks after a mark is written
+        EventPump& pump;
+        MessageBoxes& messages;
+        SoundPlayer& sound;
+        BookFileWriter& writer;
+        Speaker& speech;
+        SettingsStore& settings;  // whether the window speaks
+    };
+    frmPlay(const Parts& parts, QWidget* owner);
+    ~frmPlay() override;
+
+    // Shows the main window's current puzzle, stopping whatever ran.
+    void openCurrentPuzzle();
+
+    void cmdHint_Click();
+    void cmdSolution_Click();
+    void cmdNextPuzzle_Click();
+
+    // The two lines of words: who is to move, and what the window says.
+    enum class Line { Side, Message };
+    Q_ENUM(Line)
+
+    const PuzzleSession& session() const { return session_; }
+    int book() const { return book_; }
+    int puzzle() const { return puzzle_; }
+    // A glide, a pause or the solution is running; the board takes no moves meanwhile.
+    bool busy() const { return busy_; }
+
+    PlayBoard* picBoard = nullptr;
+    QLabel* lblSide = nullptr;
+    SpeechLine* lblMessage = nullptr;
+    PromotionBar* promotion = nullptr;
+    QPushButton* cmdHint = nullptr;
+    QPushButton* cmdSolution = nullptr;
+    QPushButton* cmdNextPuzzle = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QCheckBox* chkSpeak = nullptr;
+
+signals:
+    // Every text as the window shows it.
+    void textShown(frmPlay::Line line, const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void openPuzzle(int book, int puzzle, const BookRecord* record);
+    // The one place where the window's words are shown.
+    // Message lines are also spoken unless `spoken` is false.
+    void showText(Line line, const QString& text, bool spoken = true);
+    void speak(const QString& text);
+    void speakChanged(bool speak);
+    void showSide(const rules::Position& position);
+    void refresh();
+    void setBusy(bool busy);
+
+    void squarePressed(int square);
+    void pieceDropped(int from, int to);
+    bool canPickUp(int square) const;
+    void pickUp(int square);
+    void putDown();
+    void tryMove(int from, int to, bool dragged);
+    void promotionChosen(char letter);
+    void playMove(const rules::Move& move, bool dragged);
+    void rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome);
+    void wrongMove(const rules::Move& move, char piece, bool dragged);
+    void solved();
+    void playSolution();
+
+    // Waits that end early (false) when the puzzle changes, the window closes or the
+    // program ends.
+    bool glide(char piece, int from, int to, int hidden, double seconds);
+    bool pause(double seconds);
+    bool current(unsigned ticket) const;
+
+    bool alreadySolved() const;
+    void writeMark(char mark);
+
+    BookTables& books_;
+    PuzzlePlay& play_;
+    EventPump& pump_;
+    MessageBoxes& messages_;
+    SoundPlayer& sound_;
+    BookFileWriter& writer_;
+    Speaker& speech_;
+    SettingsStore& settings_;
+
+    PuzzleSession session_;
+    int book_ = 0;
+    int puzzle_ = 0;
+    std::optional<BookRecord> record_;  // the record as it was loaded; none: no puzzle here
+    QString bookPath_;
+    char mark_ = OpenMark;               // the record's mark as the file holds it
+    bool solvedHere_ = false;
+    unsigned ticket_ = 0;                // changes whenever what runs must stop
+    bool busy_ = false;
+
+    struct PendingPromotion {
+        int from;
+        int to;
+        bool dragged;
+    };
+    std::optional<PendingPromotion> promoting_;
+};
+
+}  // namespace mimble

@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/frmPlay.h"
+
+#include "platform/EventPump.h"
+#include "platform/SoundPlayer.h"
+#include "play/PlayBoard.h"
+#include "play/PlayTexts.h"
+#include "play/PlayTiming.h"
+#include "play/PromotionBar.h"
+#include "rules/SpokenMove.h"
+#include "shows/SoundFiles.h"
+
+#include <algorithm>
+#include <cctype>
+
+// The play window at work: the child's moves, the book's replies, the solution playing
+// itself, and the waits between them, which end early when the puzzle changes.
+namespace mimble {
+
+namespace {
+
+// The short happy tune of a solved puzzle, beside the program like its other songs.
+const QString SolvedSound = QStringLiteral("Solved");
+
+}  // namespace
+
+// --- The child's moves -----------------------------------------------------------------
+
+void frmPlay::squarePressed(int square)
+{
+    if (busy_ || !record_)
+        return;
+    if (promoting_) {
+        promoting_.reset();
+        promotion->hide();
+        showText(Line::Message, QString());
+        putDown();
+        return;
+    }
+    const std::optional<int> picked = picBoard->pickedUp();
+    if (picked == square)
+        putDown();
+    else if (canPickUp(square))
+        pickUp(square);
+    else if (picked)
+        tryMove(*picked, square, false);
+}
+
+void frmPlay::pieceDropped(int from, int to)
+{
+    if (busy_ || !record_ || promoting_)
+        return;
+    if (to < 0)
+        putDown();  // off the board: the piece goes back
+    else
+        tryMove(from, to, true);
+}
+
+bool frmPlay::canPickUp(int square) const
+{
+    const char piece = session_.position().pieceAt(square);
+    const bool white = std::isupper(static_cast<unsigned char>(piece)) != 0;
+    return piece && session_.childToMove() && white == (session_.position().sideToMove() == rules::Side::White);
+}
+
+void frmPlay::pickUp(int square)
+{
+    std::vector<int> targets;
+    for (const rules::Move& move : session_.movesFrom(square))
+        if (std::find(targets.begin(), targets.end(), move.to) == targets.end())
+            targets.push_back(move.to);
+    picBoard->setPickedUp(square, targets);
+}
+
+void frmPlay::putDown() { picBoard->setPickedUp(std::nullopt); }
+
+void frmPlay::tryMove(int from, int to, bool dragged)
+{
+    std::vector<rules::Move> moves = session_.movesFrom(from);
+    std::erase_if(moves, [to](const rules::Move& move) { return move.to != to; });
+    if (moves.empty() || !session_.childToMove()) {
+        putDown();  // not a move: the piece goes back
+        return;
+    }
+    if (moves.front().promotion) {
+        promoting_ = PendingPromotion{from, to, dragged};
+        promotion->offer(session_.position().sideToMove() == rules::Side::White);
+        showText(Line::Message, PlayText::ChoosePiece);
+        return;
+    }
+    playMove(moves.front(), dragged);
+}
+
+void frmPlay::promotionChosen(char letter)
+{
+    if (!promoting_ || busy_)
+        return;
+    const PendingPromotion pending = *promoting_;
+    promoting_.reset();
+    promotion->hide();
+    showText(Line::Message, QString());
+    playMove(rules::Move{pending.from, pending.to, letter}, pending.dragged);
+}
+
+void frmPlay::playMove(const rules::Move& move, bool dragged)
+{
+    const char piece = session_.position().pieceAt(move.from);
+    const PuzzleSession::Outcome outcome = session_.play(move);
+    putDown();
+    switch (outcome) {
+    case PuzzleSession::Outcome::Illegal:
+        return;
+    case PuzzleSession::Outcome::Wrong:
+        wrongMove(move, piece, dragged);
+        return;
+    default:
+        rightMove(move, piece, dragged, outcome);
+    }
+}
+
+void frmPlay::rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome)
+{
+    setBusy(true);
+    picBoard->setHint(std::nullopt);
+    if (outcome != PuzzleSession::Outcome::Moved)
+        showText(Line::Message, QString());
+    if (!dragged && !glide(piece, move.from, move.to, move.from, PlayTiming::MoveGlide))
+        return;
+    picBoard->setPosition(session_.position());
+    picBoard->setLastMove(move);
+    showSide(session_.position());
+
+    if (const std::optional<rules::Move> reply = session_.pendingReply()) {
+        if (!pause(PlayTiming::ReplyPause))
+            return;
+        const char replyPiece = session_.position().pieceAt(reply->from);
+        if (!glide(replyPiece, reply->from, reply->to, reply->from, PlayTiming::MoveGlide))
+            return;
+        outcome = session_.playReply();
+        picBoard->setPosition(session_.position());
+        picBoard->setLastMove(*reply);
+    }
+    setBusy(false);
+    if (outcome == PuzzleSession::Outcome::Solved)
+        solved();
+}
+
+void frmPlay::wrongMove(const rules::Move& move, char piece, bool dragged)
+{
+    setBusy(true);
+    if (!dragged && !glide(piece, move.from, move.to, move.from, PlayTiming::MoveGlide))
+        return;
+    showText(Line::Message, PlayText::TryAgain);
+    if (!glide(piece, move.to, move.from, move.from, PlayTiming::WrongGlideBack))
+        return;
+    setBusy(false);
+    if (session_.wrongMoves() >= 3) {
+        if (!alreadySolved())
+            writeMark(MissedMark);
+        playSolution();
+    }
+}
+
+void frmPlay::solved()
+{
+    showText(Line::Message, PlayText::Solved);
+    sound_.play(soundPath(SolvedSound));
+    if (!solvedHere_) {
+        solvedHere_ = true;
+        writeMark(DoneMark);
+    }
+    refresh();
+}
+
+void frmPlay::playSolution()
+{
+    setBusy(true);
+    picBoard->setHint(std::nullopt);
+    showText(Line::Message, PlayText::Watch);
+    session_.restart();
+    rules::Position shown = session_.start();
+    picBoard->setPosition(shown);
+    picBoard->setLastMove(std::nullopt);
+    showSide(shown);
+    if (!pause(PlayTiming::SolutionPause))
+        return;
+    for (const rules::Move& move : session_.solution()) {
+        speak(QString::fromStdString(rules::spokenMove(shown, move)));
+        if (!glide(shown.pieceAt(move.from), move.from, move.to, move.from, PlayTiming::SolutionGlide))
+            return;
+        shown = shown.after(move);
+        picBoard->setPosition(shown);
+        picBoard->setLastMove(move);
+        showSide(shown);
+        if (!pause(PlayTiming::SolutionPause))
+            return;
+    }
+    // The child may try again from the start.
+    session_.restart();
+    picBoard->setPosition(session_.start());
+    picBoard->setLastMove(std::nullopt);
+    showText(Line::Message, PlayText::YourTurn);
+    setBusy(false);
+}
+
+// --- Waiting ---------------------------------------------------------------------------
+
+bool frmPlay::current(unsigned ticket) const { return ticket == ticket_ && !pump_.stopped(); }
+
+bool frmPlay::glide(char piece, int from, int to, int hidden, double seconds)
+{
+    const unsigned ticket = ticket_;
+    const double start = pump_.now();
+    const double end = start + seconds;
+    for (;;) {
+        const double now = pump_.now();
+        picBoard->setGlide(piece, from, to, now >= end ? 1.0 : (now - start) / seconds, hidden);
+        if (now >= end)
+            break;
+        pump_.waitUntil(std::min(end, now + PlayTiming::Frame));
+        if (!current(ticket))
+            return false;
+    }
+    picBoard->endGlide();
+    return true;
+}
+
+bool frmPlay::pause(double seconds)
+{
+    const unsigned ticket = ticket_;
+    pump_.waitUntil(pump_.now() + seconds);
+    return current(ticket);
+}
+
+}  // namespace mimble

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/MimbleRig.h"
+#include "support/RulesText.h"
+
+#include "platform/QtSpeaker.h"
+#include "play/PlayBoard.h"
+#include "play/PlayTexts.h"
+#include "play/SpeechLine.h"
+#include "play/frmPlay.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QTextToSpeech>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace mimble;
+using namespace mimble::testing;
+
+namespace {
+
+// Hands every phrase to the engine even where the machine has no audio output, so the
+// engine itself meets the missing device and reports it.
+class EngineWithoutOutputCheck final : public QtSpeaker {
+public:
+    using QtSpeaker::QtSpeaker;
+
+protected:
+    bool hasAudioOutput() const override { return true; }
+};
+
+enum class Voice { NoOutput, EngineError, NoEngine };
+
+std::unique_ptr<QtSpeaker> makeSpeaker(Voice voice)
+{
+    switch (voice) {
+    case Voice::EngineError: return std::make_unique<EngineWithoutOutputCheck>();
+    case Voice::NoEngine: return std::make_unique<EngineWithoutOutputCheck>(QStringLiteral("no-such-engine"));
+    default: return std::make_unique<QtSpeaker>();
+    }
+}
+
+// White mates in two: 1.Rg7+ Ke8 2.Rh8#.
+const QByteArray Ladder = bookCells(QStringLiteral("8/3k4/7R/8/8/8/8/6RK"));
+const QByteArray LadderMoves = "The rook ladder. Mate in 2. 1.Rg7+ Ke8 2.Rh8#";
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Voice)
+
+// The real text-to-speech engine of this machine, where one is installed.
+class SpeechEngineTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir config_;
+
+private slots:
+    void initTestCase() { isolateSettings(config_); }
+
+    // The play window on the real voice: without an output, with an engine that fails
+    // on every phrase, with no engine at all. Every time the child plays the same way,
+    // no message appears and the book gets its mark.
+    void playWindowGoesOnWithoutAVoice_data()
+    {
+        QTest::addColumn<Voice>("voice");
+        QTest::newRow("no audio output") << Voice::NoOutput;
+        QTest::newRow("engine reports an error") << Voice::EngineError;
+        QTest::newRow("no such engine") << Voice::NoEngine;
+    }
+    void playWindowGoesOnWithoutAVoice()
+    {
+        QFETCH(Voice, voice);
+        const bool engineThere = !QTextToSpeech::availableEngines().isEmpty();
+        if (voice == Voice::EngineError && (!engineThere || !QMediaDevices::audioOutputs().isEmpty()))
+            QSKIP("needs a text-to-speech engine and a machine without audio output");
+
+        std::unique_ptr<QtSpeaker> speaker = makeSpeaker(voice);
+        MimbleRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));
+        TestPlatform& fakes = rig.fakes;
+        rig.window = std::make_unique<frmMimble>(
+            Platform{fakes.pump, fakes.messages, fakes.settings, fakes.sound, *speaker, fakes.launcher, fakes.registry});
+        rig.start();
+
+        QTest::mouseClick(rig.window->cmdPlay, Qt::LeftButton);
+        frmPlay& play = *rig.window->playWindow();
+        if (voice == Voice::EngineError)
+            QTRY_VERIFY_WITH_TIMEOUT(speaker->reportedError(), 60000);
+        else
+            QVERIFY(!speaker->reportedError());
+
+        auto move = [&](const char* from, const char* to) {
+            for (const char* name : {from, to})
+                QTest::mouseClick(play.picBoard, Qt::LeftButton, {},
+                                  play.picBoard->squareRect(*rules::squareFromName(name)).center());
+        };
+        move("g1", "g2");
+        QCOMPARE(play.lblMessage->text(), PlayText::TryAgain);
+        QTest::mouseClick(play.cmdSolution, Qt::LeftButton);
+        QCOMPARE(play.lblMessage->text(), PlayText::YourTurn);
+        move("g1", "g7");
+        move("h6", "h8");
+        QCOMPARE(play.lblMessage->text(), PlayText::Solved);
+        QVERIFY(play.session().solved());
+        QVERIFY(rig.fakes.messages.texts.isEmpty());
+        QCOMPARE(rig.books().StatusGrid(1, 1), std::string(" "));
+        play.close();
+        rig.window.reset();  // the speaker outlives the window, as in the program
+    }
+};
+
+QTEST_MAIN(SpeechEngineTest)
+#include "speech_engine_test.moc"
