@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -264,6 +266,22 @@ private slots:
         QCOMPARE(shown, rig.window->picture.surface.image());  // the queen put on (1, 1) is drawn
     }
 
+    // This test program lies in a folder without the web viewer module (see app.cmake),
+    // as an installation without it would: "&FeedBack" says so, and the program goes on.
+    void feedbackWithoutTheViewerModule()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {2, 1, 'x', Second}}));
+        rig.start();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("mimble_viewer")));
+        rig.window->mnuRegister->trigger();
+        QCOMPARE(rig.fakes.messages.texts,
+                 QStringList{QStringLiteral("The feedback page cannot be shown: the web viewer is not installed.")});
+        QCOMPARE(rig.fakes.messages.captions, QStringList{QStringLiteral("Darara r Uvire")});
+        rig.pressRow(2);
+        QCOMPARE(rig.books().CurrentBook, 2);
+        QVERIFY(!rig.window->ended());
+    }
+
     void pressOnTheBoardDoesNothing()
     {
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
@@ -287,8 +305,9 @@ private slots:
         QFETCH(int, how);
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
         rig.start();
-        auto* other = new QWidget(rig.window.get(), Qt::Window);
-        other->show();
+        rig.window->mnuAbout->trigger();  // the About box goes with the main window
+        QPointer<QWidget> about = rig.window->findChild<QWidget*>(QStringLiteral("frmAbout"));
+        QVERIFY(about && about->isVisible());
         QSignalSpy ended(rig.window.get(), &frmMimble::programEnded);
         if (how == 0)
             QTest::mouseClick(rig.window->cmdQuit, Qt::LeftButton);
@@ -299,7 +318,7 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(rig.window->ended());
         QVERIFY(!rig.window->isVisible());
-        QVERIFY(!other->isVisible());
+        QVERIFY(!about || !about->isVisible());
         QVERIFY(rig.fakes.sound.stops >= 1);
     }
 
