@@ -109,6 +109,28 @@ private slots:
         QCOMPARE(rig.window->windowTitle(), QStringLiteral("Mimble and Chess"));
     }
 
+    // The grid's columns: 16 pixels for the books, 12 for puzzles 1 to 9, 14 for puzzle 10,
+    // every cell left-aligned; the grid 163 x 98 pixels. Before and after its rows are
+    // filled by a press.
+    void gridColumnsAndSize()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {1, 2, ' ', Second}, {3, 10, 'X'}}));
+        rig.start();
+        for (const bool pressed : {false, true}) {
+            if (pressed)
+                rig.pressRow(1);
+            PuzzleGrid& grid = rig.grid();
+            QCOMPARE(grid.size(), QSize(163, 98));
+            QCOMPARE(grid.columnCount(), 11);
+            const QList<int> widths = {16, 12, 12, 12, 12, 12, 12, 12, 12, 12, 14};
+            for (int column = 0; column < 11; ++column) {
+                QCOMPARE(grid.columnWidth(column), widths[column]);
+                for (int row = 0; row < grid.rowCount(); ++row)
+                    QVERIFY(grid.item(row, column)->textAlignment() & Qt::AlignLeft);
+            }
+        }
+    }
+
     void bookWithoutBookOneStartsEmptyAndSilent()
     {
         MimbleRig rig(bookFile({{2, 1, 'x', LineUp}}));

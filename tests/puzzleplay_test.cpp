@@ -80,6 +80,36 @@ private slots:
         QCOMPARE(rig.gridRow(3).join(QString()), QString());  // not rebuilt
     }
 
+    // Puzzle k of a book is its k-th record in file order, whatever number the record
+    // carries; the grid places each mark by the record's number.
+    void puzzleKIsTheKthRecordInFileOrder()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', position('r', 1)},
+                                {2, 3, 'x', position('q', 1)},
+                                {2, 1, ' ', position('q', 2)},
+                                {2, 2, 'X', position('q', 3)}}));
+        rig.start();
+        rig.pressRow(2);
+        QCOMPARE(rig.gridRow(2), QStringList({" 2", " ", "X", "x", "0", "0", "0", "0", "0", "0", "0"}));
+        // Puzzle 1 is marked done, so play goes on to puzzle 2: the second record, numbered 1.
+        QCOMPARE(rig.books().CurrentPuzzle, 2);
+        QCOMPARE(rig.window->board, MimbleRig::decoded(position('q', 2)));
+        const QByteArray inFileOrder[] = {position('q', 1), position('q', 2), position('q', 3)};
+        for (int k = 1; k <= 3; ++k) {
+            rig.books().CurrentPuzzle = std::int16_t(k);
+            rig.window->play().LoadMimble();
+            QCOMPARE(rig.window->board, MimbleRig::decoded(inFileOrder[k - 1]));
+        }
+    }
+
+    void laterRecordForTheSamePuzzleGivesTheMark()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x'}, {1, 2, 'X'}, {1, 1, 'q'}, {1, 2, 'z'}}));
+        rig.start();
+        rig.pressRow(1);
+        QCOMPARE(rig.gridRow(1), QStringList({" 1", "q", "z", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    }
+
     void setNextPuzzle_data()
     {
         QTest::addColumn<int>("from");
