@@ -99,7 +99,7 @@ private slots:
 
         if (started.isEmpty()) {
             QVERIFY(services.launcher.started.isEmpty());
-            QCOMPARE(services.messages.texts, QStringList{SystemInfoUnavailable});
+            QCOMPARE(services.messages.texts, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
             QCOMPARE(services.messages.captions, QStringList{QStringLiteral("Darara r Uvire")});
         } else {
             QCOMPARE(services.launcher.started, QStringList{started});

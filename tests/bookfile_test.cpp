@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(contents.records.size(), size_t(1));
         QCOMPARE(contents.records[0].bookNumber(), 2);
         QCOMPARE(field(contents.records[0].Moves.view()), QByteArray(512, ' '));
-        QCOMPARE(contents.records[0].mark(), OpenMark);
+        QCOMPARE(contents.records[0].mark(), 'x');
         QCOMPARE(resetBookBytes(contents.records).size(), 2 + 650);
     }
 

@@ -116,7 +116,7 @@ private slots:
         QDir().mkpath(settingsFolder());
         MimbleRig rig(fiveOpen(), 0);
         writeFile(QDir(settingsFolder()).filePath(QStringLiteral("Mimble.conf")), settings);
-        writeFile(QDir(settingsFolder()).filePath(ApplicationTitle + QStringLiteral(".conf")), settings);
+        writeFile(QDir(settingsFolder()).filePath(QStringLiteral("Darara r Uvire.conf")), settings);
 
         rig.start();  // a speed too large for a single reads as none, so it calibrates
         QVERIFY(rig.window->DragSpeed > 0 && rig.window->DragSpeed < 1);

@@ -43,7 +43,7 @@ struct GlideRig : RenderRig {
     QImage backgroundWithBlock(QPoint corner, int blockWidth) const
     {
         QImage expected = renderer.picWorkBoard.image().copy();
-        const QRect block = QRect(corner, QSize(blockWidth, SpriteBlockHeight)) & expected.rect();
+        const QRect block = QRect(corner, QSize(blockWidth, 200)) & expected.rect();
         for (int y = block.top(); y <= block.bottom(); ++y)
             for (int x = block.left(); x <= block.right(); ++x)
                 expected.setPixel(x, y, Magenta);

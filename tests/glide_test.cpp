@@ -138,7 +138,7 @@ private slots:
         if (!lastCorner.isNull())
             QCOMPARE(rig.frames.back().corner, lastCorner);
         QCOMPARE(firstDifference(rig.picture.surface.image(),
-                                 rig.backgroundWithBlock(rig.frames.back().corner, SpriteBlockWidth)),
+                                 rig.backgroundWithBlock(rig.frames.back().corner, 97)),
                  QString());
     }
 
@@ -160,7 +160,7 @@ private slots:
         QStringList faults;
         rig.glider.frameShown = [&](const GlideFrame& frame) {
             const Surface& shown = rig.picture.surface;
-            const QRect block = shown.deviceRect(QRect(frame.corner, QSize(frame.blockWidth, SpriteBlockHeight))
+            const QRect block = shown.deviceRect(QRect(frame.corner, QSize(frame.blockWidth, 200))
                                                  & QRect(0, 0, shown.width(), shown.height()));
             const QImage& background = rig.renderer.picWorkBoard.image();
             for (int y = 0; y < shown.image().height() && faults.size() < 3; ++y) {
@@ -230,7 +230,7 @@ private slots:
         } else {
             const SpritePair& pose = bigMouseMode ? sharedSprites().bigMouse(poses.back())
                                                   : sharedSprites().mouse(poses.back());
-            for (int y = 1; y <= SpriteBlockHeight; ++y)
+            for (int y = 1; y <= 200; ++y)
                 for (int x = 1; x <= blockWidth; ++x)
                     QVERIFY(rig.clip.image.pixel(x, y) == pose.image.pixel(x, y)
                             && rig.clip.mask.pixel(x, y) == pose.mask.pixel(x, y));

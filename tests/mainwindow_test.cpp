@@ -66,6 +66,9 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(buttons[i]->iconSize(), bitmaps[i]);
         QCOMPARE(window.Command1->text(), QStringLiteral("&Setup Song"));
+        QCOMPARE(window.cmdSong->text(), QStringLiteral("Darara r Uvire"));
+        QCOMPARE(window.cmdPlayHappy->text(), QStringLiteral("Happy Cats"));
+        QCOMPARE(window.cmdQuit->text(), QStringLiteral("&Quit"));
         QCOMPARE(window.MSFlexGrid1->toolTip(), QStringLiteral("click to change"));
         QVERIFY(window.cmdNext->isHidden());
         QVERIFY(!window.cmdNext->isEnabled());

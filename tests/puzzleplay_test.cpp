@@ -73,7 +73,7 @@ private slots:
         rig.start();
         const Board before = rig.window->board;
         rig.pressRow(5);
-        QCOMPARE(rig.fakes.messages.texts, QStringList{PuzzlePlay::NoPuzzlesText});
+        QCOMPARE(rig.fakes.messages.texts, QStringList{QStringLiteral("No puzzles. Load a different book")});
         QCOMPARE(rig.books().CurrentBook, 5);
         QCOMPARE(rig.books().CurrentPuzzle, 0);
         QCOMPARE(rig.window->board, before);
@@ -136,6 +136,8 @@ private slots:
         QTest::newRow("wraps past 9 and 10") << "x        " " " << 9 << 1;
         QTest::newRow("4 done, 5 open") << "xxx xxxxxx" << 4 << 5;
         QTest::newRow("missing stops it") << "  0xxxxxxx" << 1 << 3;
+        // With all ten done the search must end; where it leaves the puzzle is our choice:
+        // where it started.
         QTest::newRow("all ten done ends") << "          " << 1 << 1;
         QTest::newRow("all done from 7 ends") << "          " << 7 << 7;
         QTest::newRow("from 13 past the grid") << "  x       " << 13 << 3;

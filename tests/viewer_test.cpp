@@ -229,6 +229,7 @@ private slots:
         QCOMPARE(storedPlacement(), before);
     }
 
+    // What a stored value that is no number does is ours to choose: the design size or place.
     void storedValueThatIsNoNumberIsIgnored_data()
     {
         QTest::addColumn<QStringList>("stored");
