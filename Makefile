@@ -19,6 +19,8 @@ test: build
 # build are not checked for leaks; the tests are, except for leaks inside libraries we do
 # not build (tests/lsan.supp). The web viewer test runs on its own: Qt WebEngine frees
 # some of its own objects with a mismatched size, which the sanitizer would report.
+# The desktop tests are left out: they weigh the processor time of the release program
+# at rest on a real desktop, which a sanitizer build does not show as it is.
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
@@ -30,7 +32,7 @@ SANITIZER_ENV := QT_QPA_PLATFORM=offscreen \
 check-deep: deps
 	cmake --preset sanitize -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN) ctest --preset sanitize -j $(JOBS) -E '^viewer_test$$'
+	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN) ctest --preset sanitize -j $(JOBS) -E '^(viewer|desktop)_test$$'
 	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN):new_delete_type_mismatch=0 ctest --preset sanitize -R '^viewer_test$$'
 	cmake -C fuzz/BuildFlags.cmake -S . -B $(FUZZ_DIR) -G Ninja
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers

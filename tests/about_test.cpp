@@ -192,6 +192,36 @@ private slots:
         QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 1.0.0"));
     }
 
+    // Each opening is what a fresh box would be: centred on its owner wherever the user
+    // moved it, "OK" the default button with the focus, whichever button was used before.
+    void everyOpeningIsFresh()
+    {
+        Services services(QStringLiteral("none.reg"));
+        owner->move(200, 150);  // room around it for the taller box
+        AuxiliaryWindows windows(services.platform(), owner);
+        windows.showAbout();
+        QPointer<frmAbout> about = windows.about();
+        QTRY_COMPARE(QApplication::activeWindow(), about.data());
+        QCOMPARE(about->geometry().center(), owner->geometry().center());
+        QCOMPARE(about->focusWidget(), about->cmdOK);
+
+        QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+        QCOMPARE(services.messages.texts, QStringList{SystemInfoUnavailable});
+        QCOMPARE(about->focusWidget(), about->cmdSysInfo);
+        about->move(about->pos() + QPoint(30, 36));
+        owner->move(owner->pos() + QPoint(10, 20));
+        about->close();
+
+        windows.showAbout();
+        QTRY_COMPARE(QApplication::activeWindow(), about.data());
+        QCOMPARE(about->geometry().center(), owner->geometry().center());
+        QCOMPARE(about->focusWidget(), about->cmdOK);
+        QVERIFY(about->cmdOK->isDefault());
+        QTest::keyClick(about->focusWidget(), Qt::Key_Return);  // closes the box, starts nothing
+        QVERIFY(!about->isVisible());
+        QCOMPARE(services.messages.texts.size(), 1);
+    }
+
     void closeBoxCloses()
     {
         Services services(QStringLiteral("none.reg"));

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QtMath>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -82,6 +84,65 @@ private slots:
         QCOMPARE(bar[1]->text(), QStringLiteral("&FeedBack"));
         QCOMPARE(bar[1]->menu(), nullptr);
         QCOMPARE(bar[2]->text(), QStringLiteral("&About"));
+    }
+
+    // The header row and the five book rows fit the grid's 163 x 98 pixels: nothing
+    // scrolls, whichever cell is current, and every header is whole.
+    void gridShowsEveryRowWithoutScrolling()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {5, 10, 'X', Second}}));
+        rig.start();
+        rig.pressRow(5);  // loads the marks: five book rows
+        PuzzleGrid& grid = rig.grid();
+        QCOMPARE(grid.size(), QSize(163, 98));
+        QCOMPARE(grid.rowCount(), 6);
+        const QRect inside = grid.viewport()->rect();
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            QCOMPARE(grid.rowHeight(row), 16);
+            for (int column = 0; column < grid.columnCount(); ++column) {
+                const QRect cell = grid.visualRect(grid.model()->index(row, column));
+                QVERIFY2(inside.contains(cell), qPrintable(QStringLiteral("cell %1, %2").arg(row).arg(column)));
+            }
+        }
+        // A whole header leaves the last pixel column of its cell blank; a cut one is
+        // drawn up to the cell's edge.
+        const QImage shot = grid.viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QRect cell = grid.visualRect(grid.model()->index(0, column));
+            const QRect pixels(QPoint(qCeil(cell.left() * ratio), qCeil(cell.top() * ratio)),
+                               QPoint(qFloor((cell.right() + 1) * ratio) - 1, qFloor((cell.bottom() + 1) * ratio) - 1));
+            int lastInk = -1;
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                    if (qGray(shot.pixel(x, y)) < 128)
+                        lastInk = x;
+            QVERIFY2(lastInk >= 0 && lastInk < pixels.right(), qPrintable(grid.text(0, column)));
+        }
+        for (const QPoint cell : {QPoint(10, 5), QPoint(1, 1), QPoint(10, 1)}) {
+            grid.setCurrentCellAt(cell.y(), cell.x());
+            QApplication::processEvents();
+            QCOMPARE(grid.verticalScrollBar()->value(), 0);
+            QCOMPARE(grid.horizontalScrollBar()->value(), 0);
+        }
+    }
+
+    // Tab goes from the grid through the picture buttons in the order of their row,
+    // and the button that has the focus looks it.
+    void tabReachesEveryPictureButtonInRowOrder()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        rig.grid().setFocus();
+        for (QToolButton* button : {rig.window->Command1, rig.window->cmdSong, rig.window->cmdPlayHappy, rig.window->cmdPlay,
+                                    rig.window->cmdQuit}) {
+            const QImage unfocused = button->grab().toImage();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QVERIFY2(button->grab().toImage() != unfocused, qPrintable(button->objectName()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rig.window->MSFlexGrid1);
     }
 
     void resizingMovesNothing()
@@ -205,7 +266,11 @@ private slots:
         QTest::newRow("empty store") << "<none>" << "<none>" << 0.0f << "Standard";
         QTest::newRow("stored speed") << "0.0046" << "Standard" << 0.0046f << "Standard";
         QTest::newRow("blanks around") << " 0.5 " << "<none>" << 0.5f << "Standard";
+        QTest::newRow("one second a frame") << "1" << "<none>" << 1.0f << "Standard";
         QTest::newRow("not a number") << "abc" << "<none>" << 0.0f << "Standard";
+        // A speed no glide can use counts as none: below zero, or over a second a frame.
+        QTest::newRow("negative") << "-0.004" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("over a second a frame") << "1.001" << "<none>" << 0.0f << "Standard";
         // Our choice for a number no single-precision number holds: none stored.
         QTest::newRow("too large for single") << "1e99" << "<none>" << 0.0f << "Standard";
         QTest::newRow("other piece set") << "<none>" << "ZerozerIravuz" << 0.0f << "ZerozerIravuz";
@@ -305,6 +370,68 @@ private slots:
         rig.pressRow(2);
         QCOMPARE(rig.books().CurrentBook, 2);
         QVERIFY(!rig.window->ended());
+    }
+
+    // A repaint the window system asks for redraws the board once, and then the program
+    // rests; the program's own frames are shown without a redraw.
+    void oneSystemRepaintRedrawsTheBoardOnce_data()
+    {
+        QTest::addColumn<bool>("synchronous");
+        QTest::newRow("update") << false;
+        QTest::newRow("repaint") << true;
+    }
+    void oneSystemRepaintRedrawsTheBoardOnce()
+    {
+        QFETCH(bool, synchronous);
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        BoardView& view = *rig.window->PicBoard;
+        int redraws = 0;
+        view.repaintBoard = [&, redraw = view.repaintBoard] {
+            ++redraws;
+            redraw();
+        };
+        auto settle = [] {
+            for (int turn = 0; turn < 20; ++turn)
+                QApplication::processEvents();
+        };
+        settle();
+        QCOMPARE(redraws, 0);
+
+        const QImage before = rig.window->picture.surface.image().copy();
+        rig.window->board.set(1, 1, 'q');
+        synchronous ? view.repaint() : view.update();
+        settle();
+        QCOMPARE(redraws, 1);
+        const QImage shown = rig.window->picture.surface.image().copy();
+        QVERIFY(shown != before);  // the queen put on (1, 1) is drawn
+
+        rig.window->renderer.ShowCBoard();
+        settle();
+        QCOMPARE(redraws, 1);
+        QCOMPARE(rig.window->picture.surface.image(), shown);
+    }
+
+    // Coming back from a window that is not the About box or the web viewer (another
+    // application's, a message box) runs no activation step: the grid's cell stays.
+    void backFromAnotherWindowRunsNoActivationStep()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {3, 1, 'x', Second}}));
+        rig.start();
+        rig.pressRow(2);  // book 2 has no puzzles
+        QCOMPARE(rig.fakes.messages.texts, QStringList{QStringLiteral("No puzzles. Load a different book")});
+        rig.grid().setCurrentCellAt(4, 7);  // the user moves on with the arrow keys
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(rig.window.get());
+        QApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), rig.window.get());
+        QCOMPARE(rig.grid().currentRowIndex(), 4);
+        QCOMPARE(rig.grid().currentColumnIndex(), 7);
+        QCOMPARE(rig.books().CurrentBook, 2);
+        QCOMPARE(rig.books().CurrentPuzzle, 0);
     }
 
     void pressOnTheBoardDoesNothing()

@@ -6,9 +6,11 @@
 #include "platform/LenientNumber.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QtNumeric>
 
 #include <cmath>
 
@@ -203,6 +205,18 @@ private slots:
         const double start = clock.now();
         pump.Delay(0.02f);
         QVERIFY(clock.now() - start >= 0.02);
+    }
+
+    void realClockTakesAnyDeadline()
+    {
+        // A wait longer than the timer's milliseconds can count, endless or not a number:
+        // nothing overflows and the toolkit has nothing to complain of.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        SteadyClock clock;
+        for (const double deadline : {clock.now() + 1e12, qInf(), qQNaN()}) {
+            QTimer::singleShot(0, [] {});  // wakes the sleep
+            clock.sleepStep(deadline);
+        }
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include "speech_reference.h"
 
+#include <QToolButton>
+
 using namespace mimble;
 using namespace mimble::testing;
 
@@ -299,6 +301,52 @@ private slots:
         QCOMPARE(rig.gridRow(1), QStringList({" 1", "x", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
         QCOMPARE(rig.books().StatusGrid(12, 1), std::string("q"));
         QCOMPARE(rig.books().StatusGrid(0, 0), std::string("z"));
+    }
+
+    // "&Quit" at any yield of a press: afterwards no book write starts, no message
+    // appears and nothing more is drawn. Every yield of the press is tried in turn.
+    void quitAtAnyYieldOfAPress_data()
+    {
+        QTest::addColumn<QByteArray>("book");
+        QTest::addColumn<int>("vanishAt");  // the yield at which the book file goes away; 0: never
+        QTest::newRow("everything done: the reset") << allDone() << 0;
+        QTest::newRow("book done, the next one unreadable")
+            << bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}, {1, 5, ' '}, {2, 1, 'x'}}) << 2;
+    }
+    void quitAtAnyYieldOfAPress()
+    {
+        QFETCH(QByteArray, book);
+        QFETCH(int, vanishAt);
+        int quitAt = 1;
+        for (;; ++quitAt) {
+            ScriptedWriter writer;
+            MimbleRig rig(book, 0.05f, &writer);
+            rig.start();
+            int yields = 0;
+            int writesAtQuit = -1;
+            QStringList messagesAtQuit;
+            QImage shownAtQuit;
+            rig.fakes.pump.onYield = [&] {
+                ++yields;
+                if (yields == vanishAt)
+                    QFile::rename(rig.bookPath(), rig.bookPath() + QStringLiteral(".away"));
+                if (yields != quitAt)
+                    return;
+                QTest::mouseClick(rig.window->cmdQuit, Qt::LeftButton);
+                writesAtQuit = writer.calls;
+                messagesAtQuit = rig.fakes.messages.texts;
+                shownAtQuit = rig.window->picture.surface.image().copy();
+            };
+            rig.pressRow(1);
+            rig.fakes.pump.onYield = nullptr;
+            if (yields < quitAt)
+                break;  // the press ended before this yield: every one was tried
+            QVERIFY(rig.window->ended());
+            QCOMPARE(writer.calls, writesAtQuit);
+            QCOMPARE(rig.fakes.messages.texts, messagesAtQuit);
+            QCOMPARE(rig.window->picture.surface.image(), shownAtQuit);
+        }
+        QVERIFY(quitAt > 2);
     }
 
     void pressDuringAStatusLoadRunsInsideIt()

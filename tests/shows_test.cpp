@@ -6,6 +6,7 @@
 #include "shows/DanceSongTiming.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QToolButton>
 
 #include <cmath>
@@ -219,18 +220,34 @@ private slots:
         QCOMPARE(rig.window->board, MimbleRig::decoded(QByteArray(64, '*')));
     }
 
+    // A stored speed a glide cannot use counts as none: the first activation calibrates.
+    void firstStartCalibratesAndStoresTheSpeed_data()
+    {
+        QTest::addColumn<QString>("stored");  // "<none>" leaves the key out
+        QTest::newRow("nothing stored") << "<none>";
+        QTest::newRow("over a second a frame") << "2.5";
+    }
     void firstStartCalibratesAndStoresTheSpeed()
     {
+        QFETCH(QString, stored);
         MimbleRig rig(twelveOpen(), 0);
+        if (stored != QLatin1String("<none>"))
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mimble"))
+                .setValue(QStringLiteral("Startup/speed"), stored);
+        int frames = 0;
+        rig.window->glider.frameShown = [&](const GlideFrame&) { ++frames; };
         rig.start();
         QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
         QCOMPARE(rig.window->DragSpeed, 0.0081f);
-        QCOMPARE(rig.window->board(1, 1), '*');  // the calibration's rook left from there
+        QCOMPARE(frames, 17 * 64);  // glides at 0.0001, 0.0006, ... 0.0081 seconds a frame
+        // The rook glided away from (1, 1); the puzzle is set up again in full.
+        QCOMPARE(rig.window->board, MimbleRig::decoded(position(1)));
+        const QImage shown = rig.window->picture.surface.image().copy();
+        rig.window->renderer.ShowCBoard();
+        QCOMPARE(shown, rig.window->picture.surface.image());
 
         // Back from the About box the activation step runs again, but calibrates no more:
         // no glide frame is drawn and nothing waits.
-        int frames = 0;
-        rig.window->glider.frameShown = [&](const GlideFrame&) { ++frames; };
         rig.window->mnuAbout->trigger();
         QApplication::processEvents();
         rig.grid().setCurrentCellAt(5, 9);
@@ -239,8 +256,26 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(rig.grid().currentRowIndex(), 1);  // the activation step put the cell back
         QCOMPARE(rig.grid().currentColumnIndex(), 1);
-        QCOMPARE(frames, 0);
+        QCOMPARE(frames, 17 * 64);
         QCOMPARE(rig.fakes.clock.sleeps(), std::vector<double>());
+        QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
+    }
+
+    void switchingAwayDuringTheCalibrationStartsNoSecondOne()
+    {
+        MimbleRig rig(twelveOpen(), 0);
+        QWidget other;  // another application's window, or a message box
+        int frames = 0;
+        rig.window->glider.frameShown = [&](const GlideFrame&) {
+            if (++frames == 100) {
+                other.show();
+                QApplication::setActiveWindow(&other);
+                QApplication::processEvents();
+                QApplication::setActiveWindow(rig.window.get());
+            }
+        };
+        rig.start();
+        QCOMPARE(frames, 17 * 64);
         QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
     }
 

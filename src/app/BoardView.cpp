@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <cstdio>
 #include <utility>
@@ -16,6 +17,10 @@ BoardView::BoardView(BoardPicture& picture, QWidget* parent) : QWidget(parent), 
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     picture_.changed = [this] {
+        // The redraw a paint runs is shown by that same paint: asking for another
+        // paint here would be taken for a new request and redraw the board for ever.
+        if (repainting_)
+            return;
         programFrame_ = true;
         update();
     };
@@ -26,11 +31,11 @@ void BoardView::paintEvent(QPaintEvent*)
     const qreal ratio = Surface::usableRatio(devicePixelRatioF());
     if (ratio != picture_.surface.ratio() && ratioChanged)
         ratioChanged(ratio);
-    const bool askedBySystem = !programFrame_;
-    programFrame_ = false;
-    if (askedBySystem && !picture_.persistent && repaintBoard)
+    const bool askedBySystem = !std::exchange(programFrame_, false);
+    if (askedBySystem && !picture_.persistent && repaintBoard) {
+        const QScopedValueRollback redrawing(repainting_, true);
         repaintBoard();
-    programFrame_ = false;
+    }
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(picture_.surface.background()));
     painter.drawImage(0, 0, picture_.surface.image());  // the image carries the surface's ratio

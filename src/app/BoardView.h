@@ -29,7 +29,8 @@ protected:
 
 private:
     BoardPicture& picture_;
-    bool programFrame_ = false;
+    bool programFrame_ = false;  // the next paint shows a frame the program drew
+    bool repainting_ = false;    // inside a paint's own redraw of the board
 };
 
 }  // namespace mimble

@@ -22,6 +22,9 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <cstdio>
+#include <utility>
+
 namespace mimble {
 
 namespace {
@@ -149,9 +152,13 @@ void frmMimble::buildControls()
         button->setIcon(bitmap);
         button->setIconSize(bitmap.availableSizes().value(0));
         button->setGeometry(plan.place);
+        // The white faces draw their own frame, so they also show the keyboard focus:
+        // a thicker frame in the highlight colour, in the same space.
         if (plan.whiteFace)
-            button->setStyleSheet(QStringLiteral("QToolButton { background: white; color: black; border: 1px solid #808080; }"
-                                                 "QToolButton:pressed { background: #e0e0e0; }"));
+            button->setStyleSheet(QStringLiteral(
+                "QToolButton { background: white; color: black; border: 1px solid #808080; padding: 1px; }"
+                "QToolButton:pressed { background: #e0e0e0; }"
+                "QToolButton:focus { border: 2px solid palette(highlight); padding: 0px; }"));
         *plan.button = button;
     }
     connect(cmdQuit, &QToolButton::clicked, this, &frmMimble::endProgram);
@@ -190,8 +197,20 @@ void frmMimble::loadStep()
     play_->SetGame();
 }
 
+bool frmMimble::activationDue()
+{
+    const bool first = !std::exchange(activatedBefore_, true);
+    const bool back = std::exchange(backFromAuxiliary_, false);
+    return first || back;
+}
+
 void frmMimble::activationStep()
 {
+    static const bool report = qEnvironmentVariableIsSet("MIMBLE_REPORT_ACTIVATION");  // for the desktop tests
+    if (report) {
+        std::fputs("mimble: activation step\n", stdout);
+        std::fflush(stdout);
+    }
     renderer.SetBoardSize();
     ActivateGame();
     if (DragSpeed == 0)
@@ -228,6 +247,10 @@ void frmMimble::SetGameSpeed()
     SpeedCalibration calibration(glider, picture, platform_.pump, platform_.pump.clock(),
                                  [this](float speed) { SaveSpeedOption(speed); });
     calibration.SetGameSpeed();
+    // The calibration's rook glided away from cell (1, 1) of the board: the current
+    // puzzle is set up again, so the board shows the book's position, not less a piece.
+    if (!ended())
+        play_->LoadMimble();
 }
 
 void frmMimble::useDeviceRatio(qreal ratio)
@@ -257,7 +280,7 @@ void frmMimble::endProgram()
 
 bool frmMimble::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !ended())
+    if (event->type() == QEvent::WindowActivate && !ended() && activationDue())
         activationStep();
     return QMainWindow::event(event);
 }

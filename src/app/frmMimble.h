@@ -109,7 +109,12 @@ private:
     void buildControls();
     void buildMenus();
     void loadStep();
+    // The activation step runs when the main window becomes the program's active
+    // window for the first time and when the user comes back to it from the About box
+    // or the web viewer; not after another application or a message box.
+    bool activationDue();
     void activationStep();
+    AuxiliaryWindows& auxiliary();
 
     Platform platform_;
     BookFileWriter defaultWriter_;
@@ -118,6 +123,8 @@ private:
     std::unique_ptr<SongShow> shows_;
     std::unique_ptr<AuxiliaryWindows> auxiliary_;
     frmPlay* playWindow_ = nullptr;  // made at the first "&Play", a child of this window
+    bool activatedBefore_ = false;
+    bool backFromAuxiliary_ = false;
 };
 
 }  // namespace mimble

@@ -7,18 +7,18 @@
 
 namespace mimble {
 
-void frmMimble::mnuAbout_Click()
+AuxiliaryWindows& frmMimble::auxiliary()
 {
-    if (!auxiliary_)
+    if (!auxiliary_) {
         auxiliary_ = std::make_unique<AuxiliaryWindows>(platform_, this);
-    auxiliary_->showAbout();
+        // Coming back from the About box or the web viewer runs the activation step.
+        connect(auxiliary_.get(), &AuxiliaryWindows::activated, this, [this] { backFromAuxiliary_ = true; });
+    }
+    return *auxiliary_;
 }
 
-void frmMimble::mnuRegister_Click()
-{
-    if (!auxiliary_)
-        auxiliary_ = std::make_unique<AuxiliaryWindows>(platform_, this);
-    auxiliary_->showFeedback(QString::fromLatin1(FeedbackUrl));
-}
+void frmMimble::mnuAbout_Click() { auxiliary().showAbout(); }
+
+void frmMimble::mnuRegister_Click() { auxiliary().showFeedback(QString::fromLatin1(FeedbackUrl)); }
 
 }  // namespace mimble

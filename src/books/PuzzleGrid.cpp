@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "books/PuzzleGrid.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace mimble {
 
@@ -39,26 +42,55 @@ Qt::Alignment alignmentFor(QChar sign)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Draws a cell's text one pixel in from its left edge. The style's own text margins
+// would cut "10" and "On" in columns of 14 and 16 pixels.
+class NarrowCellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        const bool selected = cell.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(cell.rect);
+        painter->drawText(cell.rect.adjusted(1, 0, 0, 0), int(cell.displayAlignment), text);
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 PuzzleGrid::PuzzleGrid(QWidget* parent) : QTableWidget(DesignRows, DesignColumns, parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(RowHeight);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setMinimumSectionSize(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setFrameShape(QFrame::Box);
     setFont(gridFont());
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
-    // The columns are only 12 to 16 pixels wide: the marks need every pixel.
-    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
+    // The columns are only 12 to 16 pixels wide: the marks need every pixel. The frame
+    // is one pixel, as the rows count on.
+    setItemDelegate(new NarrowCellDelegate(this));
+    setStyleSheet(QStringLiteral("QTableView { border: 1px solid palette(dark); }"));
     setTabKeyNavigation(false);
+    // Rows of 16 pixels whatever the font and style say: the header row and the five
+    // book rows then fill the grid's 98 pixels (within its frame) without scrolling.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
     paintFixedCells();
     setCurrentCellAt(1, 1);
 }

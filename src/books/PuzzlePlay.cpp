@@ -137,6 +137,8 @@ void PuzzlePlay::MSFlexGrid1_MouseDown()
     }
     SetNextPuzzle();
     CheckForBookDone();
+    if (pump_.stopped())
+        return;
     CheckForOpenPuzzle();
     LoadMimble();
     moveGridToCurrentPuzzle();

@@ -49,11 +49,15 @@ void PuzzlePlay::CheckForOpenPuzzle()
 void PuzzlePlay::CheckForBookDone()
 {
     pump_.yield();
+    if (pump_.stopped())
+        return;
     QString error;
     const bool loaded = loadScores(error);
     pump_.yield();
-    if (!loaded)
-        return;  // without fresh marks nothing may count as finished
+    // Without fresh marks nothing may count as finished; once the program ends, nothing
+    // may switch books, reset or say anything.
+    if (!loaded || pump_.stopped())
+        return;
     const int book = books_.CurrentBook;
     if (!StatusTable::fits(0, book))
         return;
@@ -107,6 +111,8 @@ void PuzzlePlay::ResetAllMoves()
     }
     ResetInProgress = true;
     BSay(picture_, ResettingText, pump_);
+    if (pump_.stopped())
+        return;  // the program ended while the message showed: the book stays as it is
     const std::vector<BookRecord> records(books_.FileRecords.begin(), books_.FileRecords.begin() + books_.FileRecordCount);
     QString error;
     if (!writer_.write(books_.BookFilePath, resetBookBytes(records), error)) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace mimble {
@@ -16,12 +17,15 @@ double SteadyClock::now() const { return double(elapsed_.nsecsElapsed()) / 1e9; 
 void SteadyClock::sleepStep(double deadline)
 {
     const double remaining = deadline - now();
-    if (remaining <= 0)
+    if (!(remaining > 0))  // also a deadline that is not a number
         return;
+    // The alarm rings at least once a minute, so that no wait, however long, overflows
+    // the timer's milliseconds; the caller loops until its deadline.
+    constexpr double LongestAlarm = 60'000.0;
     QTimer alarm;
     alarm.setSingleShot(true);
     alarm.setTimerType(Qt::PreciseTimer);
-    alarm.start(int(std::ceil(remaining * 1000.0)));
+    alarm.start(int(std::min(std::ceil(remaining * 1000.0), LongestAlarm)));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

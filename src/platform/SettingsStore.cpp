@@ -59,7 +59,11 @@ QString SettingsStore::readPieceSet() const
 float SettingsStore::readDragSpeed() const
 {
     const QString text = read(MimbleApp, StartupSection, QStringLiteral("speed"), QStringLiteral("0"));
-    return lenientSingle(text.isEmpty() ? QStringLiteral("0") : text);
+    const float speed = lenientSingle(text.isEmpty() ? QStringLiteral("0") : text);
+    // A pause per glide frame below zero or longer than a second is no speed a glide can
+    // use: it counts as not yet calibrated, so the calibration stores a sound one.
+    constexpr float LongestPause = 1.0f;
+    return speed >= 0.0f && speed <= LongestPause ? speed : 0.0f;
 }
 
 void SettingsStore::writeDragSpeed(float speed)

@@ -23,6 +23,7 @@ public:
     // Application "Mimble", section "Startup".
     QString readPieceSet() const;      // key "pieces": "Standard" when missing or empty
     float readDragSpeed() const;       // key "speed": 0 when missing, empty or unusable
+                                       // (not a number, below 0, above 1 second)
     void writeDragSpeed(float speed);  // stored at once as its decimal text
 
     // Application "Mimble", section "System", key "registry": the registry export file

@@ -31,6 +31,8 @@ void BoardRenderer::ChangeRollSquareColor()
 void BoardRenderer::DrawRollUpBoard()
 {
     pump_.yield();
+    if (pump_.stopped())
+        return;  // once the program ends nothing more is drawn
     for (int i = 1; i <= 8; ++i) {
         ChangeRollSquareColor();
         for (int j = 1; j <= 8; ++j) {
@@ -64,6 +66,8 @@ QPoint BoardRenderer::pieceCorner(int column, int row, char letter)
 
 void BoardRenderer::ShowCBoard()
 {
+    if (pump_.stopped())
+        return;  // once the program ends nothing more is drawn
     const int width = picture_.surface.width(), height = picture_.surface.height();
     picWork.blt(0, 0, width, height, picBack, 0, 0, RasterOp::SrcCopy);
     flatError_ = 200;

@@ -11,6 +11,8 @@
 #include "shows/SetupSongTiming.h"
 #include "shows/SoundFiles.h"
 
+#include <QGuiApplication>
+
 namespace mimble {
 
 SongShow::SongShow(const Parts& parts)
@@ -41,6 +43,8 @@ void SongShow::Command1_Click()
 void SongShow::cmdNext_Click()
 {
     pump_.yield();
+    if (pump_.stopped())
+        return;
     play_.SetNextPuzzle();
     const int puzzle = books_.CurrentPuzzle, book = books_.CurrentBook;
     if (StatusTable::fits(puzzle, book) && books_.StatusGrid(puzzle, book) == std::string(1, DoneMark)) {
@@ -50,8 +54,11 @@ void SongShow::cmdNext_Click()
     play_.LoadMimble();
     renderer_.ShowCBoard();
     play_.moveGridToCurrentPuzzle();
-    // Focus on the grid brings the main window to the front again.
-    grid_.activateWindow();
+    // Focus on the grid brings the main window to the front again, over the About box
+    // or the web viewer; but only while the program is the active application, so the
+    // show never takes the focus from another one.
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+        grid_.activateWindow();
     grid_.setFocus();
 }
 

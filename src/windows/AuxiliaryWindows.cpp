@@ -9,6 +9,7 @@
 #include "windows/ViewerModule.h"
 #include "windows/frmAbout.h"
 
+#include <QEvent>
 #include <QWidget>
 
 namespace mimble {
@@ -53,8 +54,12 @@ void AuxiliaryWindows::showAbout()
 {
     // One box for the whole run: closing hides it, and the next "&About" shows it again.
     // Deleting it on close left window-system events for a deleted window behind.
-    if (!about_)
+    if (!about_) {
         about_ = new frmAbout(platform_, owner_);
+        about_->installEventFilter(this);
+    }
+    if (!about_->isVisible())
+        about_->prepareOpening();
     about_->show();
     about_->raise();
     about_->activateWindow();
@@ -72,9 +77,17 @@ void AuxiliaryWindows::showFeedback(const QString& address)
         }
         host_ = std::make_unique<SettingsViewerHost>(platform_.settings);
         viewer_ = create(*host_, owner_);
+        viewer_->installEventFilter(this);
     }
     viewer_->setTag(address);
     viewer_->showPageWindow();
+}
+
+bool AuxiliaryWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && (watched == about_ || watched == viewer_))
+        emit activated();
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace mimble

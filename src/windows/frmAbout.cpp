@@ -33,7 +33,9 @@ QLabel* blackLabel(const QString& text, QWidget* parent)
 }  // namespace
 
 frmAbout::frmAbout(const Platform& platform, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // An ordinary window with a fixed dialog frame: a dialog would be kept above its
+    // owner by the window manager, and the user must be able to put it behind.
+    : QDialog(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       platform_(platform)
 {
@@ -86,6 +88,22 @@ void frmAbout::buildControls()
 void frmAbout::Form_Load()
 {
     lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+}
+
+void frmAbout::prepareOpening()
+{
+    Form_Load();
+    // Centred on the owner, placing the client areas, so that every opening lands in
+    // the same place whatever the window manager's frame adds.
+    if (const QWidget* owner = parentWidget()) {
+        QRect box(QPoint(), size());
+        box.moveCenter(owner->geometry().center());
+        setGeometry(box);
+    }
+    // "OK" is the default button and has the focus, whichever button was used before.
+    cmdSysInfo->setDefault(false);
+    cmdOK->setDefault(true);
+    cmdOK->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAbout::done(int result)

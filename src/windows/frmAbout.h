@@ -26,6 +26,9 @@ public:
     QLabel* lblDisclaimer = nullptr;
 
     void StartSysInfo();
+    // Makes the closed box what a fresh one would be: the load step, centred on its
+    // owner, "OK" the default button with the keyboard focus.
+    void prepareOpening();
     // Closing the box (OK, the close box, Escape) hands the focus back to the owner.
     void done(int result) override;
 

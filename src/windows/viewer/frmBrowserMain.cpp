@@ -79,9 +79,11 @@ void frmBrowserMain::buildStatusBar()
     sbStatusBar->addPermanentWidget(datePanel_);
     sbStatusBar->addPermanentWidget(timePanel_);
     setStatusBar(sbStatusBar);
-    // The date and time panels follow the clock while the frame is open.
+    // The date and time panels follow the clock while the frame is open. They show
+    // minutes, so they change once a minute: every change repaints the whole frame,
+    // which the web view makes a costly software drawing.
     clock_ = new QTimer(this);
-    clock_->setInterval(1000);
+    clock_->setSingleShot(true);
     connect(clock_, &QTimer::timeout, this, &frmBrowserMain::showClock);
     showClock();
 }
@@ -91,6 +93,8 @@ void frmBrowserMain::showClock()
     const QDateTime now = QDateTime::currentDateTime();
     datePanel_->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
     timePanel_->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    if (isVisible())
+        clock_->start(60'000 - now.time().second() * 1000 - now.time().msec() + 50);
 }
 
 void frmBrowserMain::setTag(const QString& address)
@@ -104,18 +108,20 @@ void frmBrowserMain::showPageWindow()
 {
     if (!loaded_)
         MDIForm_Load();
+    // The frame's activation hands the address over too, but maybe only later; the page
+    // window must have it before its load step looks at it. The page window's web view
+    // also has to exist before the frame is first mapped: a web view added to a shown
+    // frame makes the toolkit create the frame's window anew, which loses its maximised
+    // state on the first opening.
+    handOver();
     if (!isVisible()) {
         showMaximized();
-        clock_->start();
         showClock();
     } else if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
     raise();
     activateWindow();
-    // The frame's activation hands the address over too, but maybe only later; the page
-    // window must have it before its load step looks at it.
-    handOver();
 }
 
 void frmBrowserMain::MDIForm_Load()
@@ -136,7 +142,7 @@ QRect frmBrowserMain::designGeometry() const
 {
     QRect frame(QPoint(), DesignSize);
     if (const QWidget* owner = parentWidget())
-        frame.moveCenter(owner->frameGeometry().center());
+        frame.moveCenter(owner->geometry().center());
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame.moveCenter(screen->availableGeometry().center());
     return frame;
