@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(about->focusWidget(), about->cmdOK);
 
         QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
-        QCOMPARE(services.messages.texts, QStringList{SystemInfoUnavailable});
+        QCOMPARE(services.messages.texts, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
         QCOMPARE(about->focusWidget(), about->cmdSysInfo);
         about->move(about->pos() + QPoint(30, 36));
         owner->move(owner->pos() + QPoint(10, 20));
