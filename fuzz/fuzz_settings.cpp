@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Settings readers over settings files holding any bytes: nothing crashes, the speed
-// and the viewer placement are finite numbers, the piece set is never empty.
+// Settings readers over settings files holding any bytes: nothing crashes, the speed is
+// a pause a glide can use (0 to 1 second a frame, 0 for none stored), the viewer
+// placement holds finite numbers, the piece set is never empty.
 #include "FuzzCheck.h"
 
 #include "platform/SettingsStore.h"
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingsStore settings;
     if (size % 2 == 0) {
         writeSettingsFile(QStringLiteral("Mimble.conf"), bytes);
-        FUZZ_CHECK(std::isfinite(settings.readDragSpeed()));
+        const float speed = settings.readDragSpeed();
+        FUZZ_CHECK(speed >= 0.0f && speed <= 1.0f);
         FUZZ_CHECK(!settings.readPieceSet().isEmpty());
         settings.readRegistryFilePath();
     } else {
