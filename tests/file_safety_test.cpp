@@ -146,7 +146,9 @@ private slots:
         QTest::newRow("the writer fails") << ResetFault::WriterFails << allDone(1) << "No space left on device" << 1
                                           << true;
         QTest::newRow("the folder refuses the new file") << ResetFault::FolderLocked << allDone(1) << "" << 1 << true;
-        // One book's new file fits in the write buffer; five books' does not.
+        // One book's new file fits in the write buffer; five books' does not. The commit
+        // would put a file whose buffered tail failed to flush in the old one's place, so
+        // the writer has to flush and check before it commits.
         QTest::newRow("disk full part-way through the write") << ResetFault::DiskFull << allDone(5) << "" << 1 << true;
         QTest::newRow("disk full when the commit flushes") << ResetFault::DiskFull << allDone(1) << "" << 1 << true;
         QTest::newRow("old file cannot be replaced") << ResetFault::TargetImmutable << allDone(1) << "" << 1 << true;
