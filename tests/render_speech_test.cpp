@@ -4,11 +4,13 @@
 #include "platform/EventPump.h"
 #include "platform/FakeClock.h"
 #include "positions/SpeechBox.h"
+#include "speech_reference.h"
 
 #include <QRect>
 #include <QTest>
 
 using namespace mimble;
+using namespace mimble::testing;
 
 namespace {
 
@@ -34,9 +36,11 @@ private slots:
     void boxShadowAndPoint_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("calibration") << "Setting piece move speed...";
-        QTest::newRow("empty") << "";
-        QTest::newRow("wider than the box") << "Re-setting all moves. Please wait... and wait, and wait some more.";
+        QTest::addColumn<bool>("pastTheBox");
+        QTest::newRow("calibration") << "Setting piece move speed..." << false;
+        QTest::newRow("reset") << "Re-setting all moves. Please wait..." << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("wider than the box") << "Re-setting all moves. Please wait... and wait, and wait some more." << true;
     }
     void boxShadowAndPoint()
     {
@@ -62,7 +66,8 @@ private slots:
 
         // The text is printed in black from (120, 120) on; nothing cuts it at the box.
         QCOMPARE(anyPixel(shown, QRect(121, 121, 229, 39), Black), !text.isEmpty());
-        QCOMPARE(anyPixel(shown, QRect(356, 100, 389, 60), Black), text.size() > 40);
+        QTEST(anyPixel(shown, QRect(356, 100, 389, 60), Black), "pastTheBox");
+        QCOMPARE(shown.image(), speechBoxOver(Surface(745, 367).image(), text));
     }
 
     // On a high-density screen the box, its shadow and the point cover whole logical
