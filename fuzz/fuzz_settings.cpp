@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Settings readers over settings files holding any bytes: nothing crashes, the speed
-// and the viewer placement are finite numbers, the piece set is never empty.
+// Settings readers over settings files holding any bytes: nothing crashes, the speed is
+// a pause a glide can use (0 to 1 second a frame, 0 for none stored), the viewer
+// placement holds finite numbers, the piece set is never empty.
 #include "FuzzCheck.h"
 
 #include "platform/SettingsStore.h"
@@ -45,21 +46,30 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     configFolder = new QTemporaryDir;
     // Read once by the settings layer, so it is set before the first settings object.
     qputenv("XDG_CONFIG_HOME", configFolder->path().toLocal8Bit());
+    // Every read opens the settings anew and compares the files' times in local time;
+    // in UTC that needs no look at the zone file each time.
+    qputenv("TZ", "UTC");
     return 0;
 }
 
+// Each read opens the settings anew, which costs far more than writing or parsing the
+// file: an input fills one of the two files and only that file's readers run. Inputs of
+// even length are the main window's settings, odd ones the web viewer's.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    writeSettingsFile(QStringLiteral("Mimble.conf"), bytes);
-    writeSettingsFile(QStringLiteral("Darara r Uvire.conf"), bytes);
-
     const SettingsStore settings;
-    FUZZ_CHECK(std::isfinite(settings.readDragSpeed()));
-    FUZZ_CHECK(!settings.readPieceSet().isEmpty());
-    const ViewerPlacement placement = settings.readViewerPlacement();
-    FUZZ_CHECK(finiteOrMissing(placement.left) && finiteOrMissing(placement.top));
-    FUZZ_CHECK(finiteOrMissing(placement.width) && finiteOrMissing(placement.height));
-    settings.readRegistryFilePath();
+    if (size % 2 == 0) {
+        writeSettingsFile(QStringLiteral("Mimble.conf"), bytes);
+        const float speed = settings.readDragSpeed();
+        FUZZ_CHECK(speed >= 0.0f && speed <= 1.0f);
+        FUZZ_CHECK(!settings.readPieceSet().isEmpty());
+        settings.readRegistryFilePath();
+    } else {
+        writeSettingsFile(QStringLiteral("Darara r Uvire.conf"), bytes);
+        const ViewerPlacement placement = settings.readViewerPlacement();
+        FUZZ_CHECK(finiteOrMissing(placement.left) && finiteOrMissing(placement.top));
+        FUZZ_CHECK(finiteOrMissing(placement.width) && finiteOrMissing(placement.height));
+    }
     return 0;
 }

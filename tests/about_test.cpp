@@ -99,7 +99,7 @@ private slots:
 
         if (started.isEmpty()) {
             QVERIFY(services.launcher.started.isEmpty());
-            QCOMPARE(services.messages.texts, QStringList{SystemInfoUnavailable});
+            QCOMPARE(services.messages.texts, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
             QCOMPARE(services.messages.captions, QStringList{QStringLiteral("Darara r Uvire")});
         } else {
             QCOMPARE(services.launcher.started, QStringList{started});
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(about->focusWidget(), about->cmdOK);
 
         QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
-        QCOMPARE(services.messages.texts, QStringList{SystemInfoUnavailable});
+        QCOMPARE(services.messages.texts, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
         QCOMPARE(about->focusWidget(), about->cmdSysInfo);
         about->move(about->pos() + QPoint(30, 36));
         owner->move(owner->pos() + QPoint(10, 20));

@@ -49,8 +49,8 @@ struct DanceRig : GlideRig {
         for (char letter : {'c', 'q', 'r', 'b', 'k', 'p'}) {
             const SpritePair& piece = *sharedSprites().piece(letter);
             bool same = true;
-            for (int y = 1; y <= SpriteBlockHeight && same; ++y)
-                for (int x = 1; x <= SpriteBlockWidth && same; ++x)
+            for (int y = 1; y <= 200 && same; ++y)
+                for (int x = 1; x <= 97 && same; ++x)
                     same = clip.image.pixel(x, y) == piece.image.pixel(x, y);
             if (same)
                 return letter;
@@ -83,7 +83,8 @@ class DanceTest : public QObject {
 private slots:
     void generatorStartsWithItsFixedNumbers()
     {
-        // Marsaglia's xorshift32 from 2463534242 gives 723471715, 2497366906, 2064144800, ...
+        // The generator and its start are ours to choose; we chose Marsaglia's xorshift32
+        // from 2463534242, which gives 723471715, 2497366906, 2064144800, ...
         DanceRandom random;
         for (std::uint32_t state : {723471715u, 2497366906u, 2064144800u, 2008045182u, 3532304609u})
             QCOMPARE(random.next(), double(state >> 8) / 16777216.0);
@@ -163,12 +164,12 @@ private slots:
         for (std::size_t step : {4, 5}) {
             for (const GlideFrame& frame : rig.glides[step]) {
                 QCOMPARE(frame.bigMousePose, expectedBigPose);
-                QCOMPARE(frame.blockWidth, BigMouseBlockWidth);
+                QCOMPARE(frame.blockWidth, 117);
                 expectedBigPose = 1 - expectedBigPose;
             }
         }
         for (std::size_t step = 6; step < 11; ++step)
-            QVERIFY(rig.glides[step].front().mousePose >= 0 && rig.glides[step].front().blockWidth == SpriteBlockWidth);
+            QVERIFY(rig.glides[step].front().mousePose >= 0 && rig.glides[step].front().blockWidth == 97);
         const QByteArray pieces(rig.pieces.data() + 11, 5);
         QCOMPARE(pieces, QByteArray("rkbqc"));
         for (std::size_t step = 11; step < 16; ++step)

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program reads and writes, when the machine works against it: a reset
-// that fails inside the real writer, book files that are no ordinary file, settings that
-// cannot be stored or hold numbers no single can keep.
+// or book switch that fails, book files that are no ordinary file, settings that cannot
+// be stored or hold numbers no single can keep.
 #include "support/MimbleRig.h"
 
 #include <QScopeGuard>
@@ -80,13 +80,22 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-enum class WriterFault { DiskFull, TargetImmutable };
+enum class ResetFault {
+    None,
+    WriterFails,
+    FolderLocked,
+    DiskFull,
+    TargetImmutable,
+    FileGoneBeforeSwitch,
+    MoreRecordsThanTables,
+    LineEndsSwitchPartWay,
+};
 enum class OddBook { Folder, NullDevice, Garbage };
 enum class SettingsFault { FolderMissingAndUncreatable, FolderImmutable };
 
 }  // namespace
 
-Q_DECLARE_METATYPE(WriterFault)
+Q_DECLARE_METATYPE(ResetFault)
 Q_DECLARE_METATYPE(OddBook)
 Q_DECLARE_METATYPE(SettingsFault)
 
@@ -107,7 +116,7 @@ private slots:
         QDir().mkpath(settingsFolder());
         MimbleRig rig(fiveOpen(), 0);
         writeFile(QDir(settingsFolder()).filePath(QStringLiteral("Mimble.conf")), settings);
-        writeFile(QDir(settingsFolder()).filePath(ApplicationTitle + QStringLiteral(".conf")), settings);
+        writeFile(QDir(settingsFolder()).filePath(QStringLiteral("Darara r Uvire.conf")), settings);
 
         rig.start();  // a speed too large for a single reads as none, so it calibrates
         QVERIFY(rig.window->DragSpeed > 0 && rig.window->DragSpeed < 1);
@@ -118,39 +127,95 @@ private slots:
         QVERIFY(rig.fakes.messages.texts.isEmpty());
     }
 
-    // The reset's new file fails while it is written, when its last part is flushed on
-    // commit, or cannot take the old file's place: the old file stays byte for byte and no
-    // temporary file is left beside it.
-    void resetFailingInsideTheRealWriter_data()
+    // Every way a reset or the book switch before it can fail, beside one that works: a
+    // fault leaves the book byte for byte as it was and no temporary file beside it, says
+    // so once, and a failed reset is not tried again in the same run.
+    void resetAndWriteFaults_data()
     {
-        QTest::addColumn<WriterFault>("fault");
-        QTest::addColumn<int>("books");  // each with ten puzzles, all done
-        QTest::newRow("disk full part-way through the write") << WriterFault::DiskFull << 5;
-        QTest::newRow("disk full when the commit flushes") << WriterFault::DiskFull << 1;
-        QTest::newRow("old file cannot be replaced") << WriterFault::TargetImmutable << 5;
+        QTest::addColumn<ResetFault>("fault");
+        QTest::addColumn<QByteArray>("book");
+        QTest::addColumn<QString>("message");  // what the one message says; null: no message
+        QTest::addColumn<int>("writes");       // calls of the book writer, after a second press
+        QTest::addColumn<bool>("unchanged");
+        const QByteArray bookTwoOpen = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}, {1, 5, ' '},
+                                                 {2, 1, 'x', frontRows("q*******")}});
+        QByteArray tooMany = "\r\n";
+        for (int i = 0; i < 305; ++i)
+            tooMany += recordLine({1 + i % 5, 1 + (i / 5) % 20, ' '});
+        QTest::newRow("no fault: the reset writes") << ResetFault::None << allDone(1) << QString() << 1 << false;
+        QTest::newRow("the writer fails") << ResetFault::WriterFails << allDone(1) << "No space left on device" << 1
+                                          << true;
+        QTest::newRow("the folder refuses the new file") << ResetFault::FolderLocked << allDone(1) << "" << 1 << true;
+        // One book's new file fits in the write buffer; five books' does not. The commit
+        // would put a file whose buffered tail failed to flush in the old one's place, so
+        // the writer has to flush and check before it commits.
+        QTest::newRow("disk full part-way through the write") << ResetFault::DiskFull << allDone(5) << "" << 1 << true;
+        QTest::newRow("disk full when the commit flushes") << ResetFault::DiskFull << allDone(1) << "" << 1 << true;
+        QTest::newRow("old file cannot be replaced") << ResetFault::TargetImmutable << allDone(1) << "" << 1 << true;
+        QTest::newRow("book gone before the switch") << ResetFault::FileGoneBeforeSwitch << bookTwoOpen << "boards.txt"
+                                                     << 0 << true;
+        QTest::newRow("more records than the tables") << ResetFault::MoreRecordsThanTables << tooMany << "305" << 0
+                                                      << true;
+        // Records after a switch to LF line ends are invisible to the reader; a reset would
+        // write back only the records it saw and lose the rest.
+        const QByteArray lfPartWay = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}})
+            + recordLine({1, 5, ' '}).replace("\r\n", "\n") + recordLine({2, 1, 'x'}).replace("\r\n", "\n");
+        QTest::newRow("line ends switch to LF part-way") << ResetFault::LineEndsSwitchPartWay << lfPartWay
+                                                         << "could not be read" << 0 << true;
     }
-    void resetFailingInsideTheRealWriter()
+    void resetAndWriteFaults()
     {
-        QFETCH(WriterFault, fault);
-        QFETCH(int, books);
-        const QByteArray book = allDone(books);
-        MimbleRig rig(book);
+        QFETCH(ResetFault, fault);
+        QFETCH(QByteArray, book);
+        QFETCH(QString, message);
+        QFETCH(int, writes);
+        QFETCH(bool, unchanged);
+        ScriptedWriter writer;  // the real writer, counted, unless told to fail
+        if (fault == ResetFault::WriterFails)
+            writer.failWith = message;
+        MimbleRig rig(book, 0.05f, &writer);
         rig.start();
+        const QString away = rig.bookPath() + QStringLiteral(".away");
         {
-            // One book's new file fits in the write buffer; five books' does not.
             std::optional<FileSizeLimit> limit;
-            if (fault == WriterFault::DiskFull)
+            if (fault == ResetFault::DiskFull)
                 limit.emplace(1024);
-            else if (!setImmutable(rig.bookPath(), true))
+            if (fault == ResetFault::TargetImmutable && !setImmutable(rig.bookPath(), true))
                 QSKIP("this machine cannot make a file immutable");
-            const auto unlock = qScopeGuard([&] { setImmutable(rig.bookPath(), false); });
+            if (fault == ResetFault::FolderLocked && !lockFolder(rig.folder.path()))
+                QSKIP("this machine cannot make a folder unwritable");
+            const auto undo = qScopeGuard([&] {
+                if (fault == ResetFault::TargetImmutable)
+                    setImmutable(rig.bookPath(), false);
+                if (fault == ResetFault::FolderLocked)
+                    unlockFolder(rig.folder.path());
+                if (fault == ResetFault::FileGoneBeforeSwitch)
+                    QFile::rename(away, rig.bookPath());
+            });
+            int yields = 0;
+            rig.fakes.pump.onYield = [&] {
+                // The marks are read; the file goes before the next book is loaded.
+                if (++yields == 2 && fault == ResetFault::FileGoneBeforeSwitch)
+                    QFile::rename(rig.bookPath(), away);
+            };
             rig.pressRow(1);
+            rig.fakes.pump.onYield = nullptr;
         }
-        // The commit ignores a failed flush of the buffered tail and puts the cut file in
-        // the old one's place; the writer has to flush and check before it commits.
-        QCOMPARE(rig.fakes.messages.texts.size(), 1);
-        QVERIFY(!rig.fakes.messages.texts.first().isEmpty());
-        QCOMPARE(rig.bookBytes(), book);
+
+        if (message.isNull()) {
+            QCOMPARE(rig.fakes.messages.texts, QStringList());
+        } else {
+            QCOMPARE(rig.fakes.messages.texts.size(), 1);
+            QVERIFY2(rig.fakes.messages.texts.first().contains(message) && !rig.fakes.messages.texts.first().isEmpty(),
+                     qPrintable(rig.fakes.messages.texts.first()));
+        }
+        if (fault == ResetFault::FileGoneBeforeSwitch) {
+            QCOMPARE(rig.books().CurrentBook, 1);
+            QCOMPARE(rig.books().CurrentPuzzle, 6);  // play stays in book 1, past its done puzzles
+        }
+        rig.pressRow(1);  // with the fault gone
+        QCOMPARE(writer.calls, writes);
+        QCOMPARE(rig.bookBytes() == book, unchanged);
         QCOMPARE(folderEntries(rig.folder.path()), QStringList{QStringLiteral("boards.txt")});
     }
 

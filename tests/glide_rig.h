@@ -25,7 +25,7 @@ struct GlideRig : RenderRig {
                    MimbleSet}};
     std::vector<GlideFrame> frames;
 
-    explicit GlideRig(qreal ratio = 1) : RenderRig(ratio)
+    explicit GlideRig(qreal ratio = 1, QSize pictureSize = QSize(745, 367)) : RenderRig(ratio, pictureSize)
     {
         clip.setRatio(ratio);
         glider.frameShown = [this](const GlideFrame& frame) { frames.push_back(frame); };
@@ -43,7 +43,7 @@ struct GlideRig : RenderRig {
     QImage backgroundWithBlock(QPoint corner, int blockWidth) const
     {
         QImage expected = renderer.picWorkBoard.image().copy();
-        const QRect block = QRect(corner, QSize(blockWidth, SpriteBlockHeight)) & expected.rect();
+        const QRect block = QRect(corner, QSize(blockWidth, 200)) & expected.rect();
         for (int y = block.top(); y <= block.bottom(); ++y)
             for (int x = block.left(); x <= block.right(); ++x)
                 expected.setPixel(x, y, Magenta);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "glide_rig.h"
 #include "render_pixels.h"
+#include "speech_reference.h"
 
 #include "positions/SpeechBox.h"
 #include "render/SpeedCalibration.h"
@@ -139,7 +140,7 @@ private slots:
         if (!lastCorner.isNull())
             QCOMPARE(rig.frames.back().corner, lastCorner);
         QCOMPARE(firstDifference(rig.picture.surface.image(),
-                                 rig.backgroundWithBlock(rig.frames.back().corner, SpriteBlockWidth)),
+                                 rig.backgroundWithBlock(rig.frames.back().corner, 97)),
                  QString());
     }
 
@@ -161,7 +162,7 @@ private slots:
         QStringList faults;
         rig.glider.frameShown = [&](const GlideFrame& frame) {
             const Surface& shown = rig.picture.surface;
-            const QRect block = shown.deviceRect(QRect(frame.corner, QSize(frame.blockWidth, SpriteBlockHeight))
+            const QRect block = shown.deviceRect(QRect(frame.corner, QSize(frame.blockWidth, 200))
                                                  & QRect(0, 0, shown.width(), shown.height()));
             const QImage& background = rig.renderer.picWorkBoard.image();
             for (int y = 0; y < shown.image().height() && faults.size() < 3; ++y) {
@@ -231,7 +232,7 @@ private slots:
         } else {
             const SpritePair& pose = bigMouseMode ? sharedSprites().bigMouse(poses.back())
                                                   : sharedSprites().mouse(poses.back());
-            for (int y = 1; y <= SpriteBlockHeight; ++y)
+            for (int y = 1; y <= 200; ++y)
                 for (int x = 1; x <= blockWidth; ++x)
                     QVERIFY(rig.clip.image.pixel(x, y) == pose.image.pixel(x, y)
                             && rig.clip.mask.pixel(x, y) == pose.mask.pixel(x, y));
@@ -366,23 +367,6 @@ private slots:
         QCOMPARE(drawn, !drawnBetween.isEmpty());
     }
 
-    void stopEndsTheGlideAtOnce()
-    {
-        GlideRig rig;
-        rig.Pausetime = 0.01f;
-        int shows = 0, showsAtStop = -1;
-        rig.picture.changed = [&](const QRegion&) { ++shows; };
-        rig.clock.at(rig.clock.now() + 0.105, [&] {
-            rig.pump.stop();
-            showsAtStop = shows;
-        });
-
-        rig.glider.MovePiece(1, 1, 8, 1, QStringLiteral("r"));
-
-        QCOMPARE(int(rig.frames.size()), 11);
-        QCOMPARE(shows, showsAtStop);
-    }
-
     void calibration_data()
     {
         QTest::addColumn<double>("frameCost");
@@ -403,11 +387,13 @@ private slots:
             rig.frames.push_back(frame);
             rig.clock.advance(frameCost);
         };
+        // The first thing shown is the speech box over the board as it was.
+        const QImage message = speechBoxOver(rig.picture.surface.image(), QStringLiteral("Setting piece move speed..."));
         bool firstShowIsTheMessage = false;
         int shows = 0;
         rig.picture.changed = [&](const QRegion&) {
             if (shows++ == 0)
-                firstShowIsTheMessage = rig.picture.surface.pixel(100, 100) == 0xFF00FFFF;
+                firstShowIsTheMessage = rig.picture.surface.image() == message;
         };
         std::vector<float> saved;
         SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, rig.clock,
@@ -423,9 +409,10 @@ private slots:
         QCOMPARE(rig.board(1, 1), '*');
     }
 
+    // 1001 glides of 64 frames each: on a small picture, since only the counts matter.
     void calibrationStoresNothingWhenEveryGlideIsTooFast()
     {
-        GlideRig rig;
+        GlideRig rig(1, QSize(16, 16));
         FakeClock stoppedWatch;
         int saves = 0;
         SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, stoppedWatch, [&](float) { ++saves; });
@@ -437,23 +424,44 @@ private slots:
         QCOMPARE(int(rig.frames.size()), 64 * 1001);
     }
 
-    void stopEndsTheCalibrationAtOnce()
+    // Ending the program stops a glide, or the calibration between and inside its glides,
+    // within one turn: no frame is drawn and nothing is shown after the stop.
+    void stopEndsAtOnce_data()
     {
+        QTest::addColumn<bool>("calibration");
+        QTest::addColumn<double>("stopAfter");
+        QTest::addColumn<int>("fewestFrames");
+        QTest::addColumn<int>("mostFrames");
+        // Frames every 0.01 s: the stop comes in the pause after the eleventh.
+        QTest::newRow("glide") << false << 0.105 << 11 << 11;
+        // The first two glides take 64 x 0.0001 and 64 x 0.0006 seconds: this is in the third.
+        QTest::newRow("calibration") << true << 0.05 << 129 << 191;
+    }
+    void stopEndsAtOnce()
+    {
+        QFETCH(bool, calibration);
+        QFETCH(double, stopAfter);
+        QFETCH(int, fewestFrames);
+        QFETCH(int, mostFrames);
         GlideRig rig;
+        rig.Pausetime = 0.01f;
         int saves = 0, shows = 0, showsAtStop = -1;
         std::size_t framesAtStop = 0;
         rig.picture.changed = [&](const QRegion&) { ++shows; };
-        // The first two glides take 64 x 0.0001 and 64 x 0.0006 seconds: this is in the third.
-        rig.clock.at(rig.clock.now() + 0.05, [&] {
+        rig.clock.at(rig.clock.now() + stopAfter, [&] {
             rig.pump.stop();
             showsAtStop = shows;
             framesAtStop = rig.frames.size();
         });
-        SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, rig.clock, [&](float) { ++saves; });
+        SpeedCalibration calibrator(rig.glider, rig.picture, rig.pump, rig.clock, [&](float) { ++saves; });
 
-        calibration.SetGameSpeed();
+        if (calibration)
+            calibrator.SetGameSpeed();
+        else
+            rig.glider.MovePiece(1, 1, 8, 1, QStringLiteral("r"));
 
-        QVERIFY(framesAtStop > 128 && framesAtStop < 192);
+        QVERIFY2(int(framesAtStop) >= fewestFrames && int(framesAtStop) <= mostFrames,
+                 qPrintable(QString::number(framesAtStop)));
         QCOMPARE(rig.frames.size(), framesAtStop);
         QCOMPARE(shows, showsAtStop);
         QCOMPARE(saves, 0);

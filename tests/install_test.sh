@@ -13,7 +13,13 @@ build=$1 source=$2 bindir=$3 programdir=$4 bookdir=$5 datadir=$6 mandir=$7 docdi
 app=org.example.darara_r_uvire.mimble
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+started=()  # processes this test starts, stopped again once they are no longer needed
+program=""
+stop_started() {
+    for pid in $program "${started[@]}"; do kill "$pid" 2> /dev/null || true; wait "$pid" 2> /dev/null || true; done
+    program="" started=()
+}
+trap 'stop_started; rm -rf "$work"' EXIT
 fail() { echo "install_test: $*" >&2; exit 1; }
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr > "$work/install.log"
@@ -67,11 +73,30 @@ for option in --help --version; do
     [[ "$out" != *"$work"* ]] && [ ! -e "$work/asked" ] || fail "mimble $option started the program: $out"
 done
 
-# The installed program itself, offscreen: still running after five seconds, or ended cleanly.
+# The installed program itself, on an X server and window manager of the test's own: its
+# window shows, and "&Quit" (Alt+Q) ends it with status 0. The deadlines are generous, for
+# a busy machine. Under the sanitizers the leak check at its end would weigh the X and GL
+# libraries rather than our code, which the offscreen tests check.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+started+=($!)
+read -r -t 60 display < "$work/display" || fail "Xvfb named no display"
+metacity --display=":$display" --sm-disable --no-composite > /dev/null 2>&1 &
+started+=($!)
+DISPLAY=":$display" HOME="$work/user" XDG_DATA_HOME="$work/user/data" XDG_CONFIG_HOME="$work/user/config" \
+    QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:detect_leaks=0}" \
+    "$root/$bindir/mimble" > "$work/run.log" 2>&1 &
+program=$!
+windows=$(DISPLAY=":$display" timeout 120 xdotool search --sync --name '^Mimble and Chess$') \
+    || { cat "$work/run.log" >&2; fail "the installed program showed no window"; }
+DISPLAY=":$display" timeout 60 xdotool windowactivate --sync "${windows%%$'\n'*}" key alt+q \
+    || fail "the program's window could not be made active"
+timeout 60 tail --pid="$program" -f /dev/null || fail "the installed program did not end when asked"
 status=0
-HOME="$work/user" XDG_DATA_HOME="$work/user/data" XDG_CONFIG_HOME="$work/user/config" QT_QPA_PLATFORM=offscreen \
-    timeout 5 "$root/$bindir/mimble" > "$work/run.log" 2>&1 || status=$?
-[ "$status" = 0 ] || [ "$status" = 124 ] || { cat "$work/run.log" >&2; fail "the installed program ended with status $status"; }
+wait "$program" || status=$?
+program=""
+[ "$status" = 0 ] || { cat "$work/run.log" >&2; fail "the installed program ended with status $status"; }
+stop_started
 cmp -s "$work/user/data/mimble/boards.txt" "$source/data/boards.txt" || fail "the first start did not copy the sample book"
 # The Debian package: the same tree, and dependencies on the Qt runtime that dpkg accepts here.
 cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" > "$work/cpack.log" || { cat "$work/cpack.log" >&2; fail "cpack failed"; }

@@ -3,12 +3,15 @@
 #include "support/MimbleRig.h"
 
 #include "app/BoardView.h"
+#include "render_pixels.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtMath>
 #include <QScrollBar>
 #include <QSettings>
@@ -81,6 +84,9 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(buttons[i]->iconSize(), bitmaps[i]);
         QCOMPARE(window.Command1->text(), QStringLiteral("&Setup Song"));
+        QCOMPARE(window.cmdSong->text(), QStringLiteral("Darara r Uvire"));
+        QCOMPARE(window.cmdPlayHappy->text(), QStringLiteral("Happy Cats"));
+        QCOMPARE(window.cmdQuit->text(), QStringLiteral("&Quit"));
         QCOMPARE(window.MSFlexGrid1->toolTip(), QStringLiteral("click to change"));
         QVERIFY(window.cmdNext->isHidden());
         QVERIFY(!window.cmdNext->isEnabled());
@@ -183,6 +189,28 @@ private slots:
         QCOMPARE(rig.window->windowTitle(), QStringLiteral("Mimble and Chess"));
     }
 
+    // The grid's columns: 16 pixels for the books, 12 for puzzles 1 to 9, 14 for puzzle 10,
+    // every cell left-aligned; the grid 163 x 98 pixels. Before and after its rows are
+    // filled by a press.
+    void gridColumnsAndSize()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {1, 2, ' ', Second}, {3, 10, 'X'}}));
+        rig.start();
+        for (const bool pressed : {false, true}) {
+            if (pressed)
+                rig.pressRow(1);
+            PuzzleGrid& grid = rig.grid();
+            QCOMPARE(grid.size(), QSize(163, 98));
+            QCOMPARE(grid.columnCount(), 11);
+            const QList<int> widths = {16, 12, 12, 12, 12, 12, 12, 12, 12, 12, 14};
+            for (int column = 0; column < 11; ++column) {
+                QCOMPARE(grid.columnWidth(column), widths[column]);
+                for (int row = 0; row < grid.rowCount(); ++row)
+                    QVERIFY(grid.item(row, column)->textAlignment() & Qt::AlignLeft);
+            }
+        }
+    }
+
     void bookWithoutBookOneStartsEmptyAndSilent()
     {
         MimbleRig rig(bookFile({{2, 1, 'x', LineUp}}));
@@ -243,6 +271,8 @@ private slots:
         QCOMPARE(rig.bookBytes(), book);
     }
 
+    // What the load step reads from the settings store, whatever the store holds; the
+    // board squares are green and light yellow in every case.
     void settings_data()
     {
         QTest::addColumn<QString>("speed");   // "<none>" leaves the key out
@@ -250,11 +280,19 @@ private slots:
         QTest::addColumn<float>("dragSpeed");
         QTest::addColumn<QString>("pieceSet");
         QTest::newRow("empty store") << "<none>" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("stored speed") << "0.0046" << "<none>" << 0.0046f << "Standard";
+        QTest::newRow("stored speed") << "0.0046" << "Standard" << 0.0046f << "Standard";
+        QTest::newRow("blanks around") << " 0.5 " << "<none>" << 0.5f << "Standard";
+        QTest::newRow("one second a frame") << "1" << "<none>" << 1.0f << "Standard";
         QTest::newRow("not a number") << "abc" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("too large") << "1e99" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("other piece set") << "0.01" << "ZerozerIravuz" << 0.01f << "ZerozerIravuz";
+        // A speed no glide can use counts as none: below zero, or over a second a frame.
+        QTest::newRow("negative") << "-0.004" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("over a second a frame") << "1.001" << "<none>" << 0.0f << "Standard";
+        // Our choice for a number no single-precision number holds: none stored.
+        QTest::newRow("too large for single") << "1e99" << "<none>" << 0.0f << "Standard";
+        QTest::newRow("other piece set") << "<none>" << "ZerozerIravuz" << 0.0f << "ZerozerIravuz";
+        QTest::newRow("other piece set and a speed") << "0.01" << "ZerozerIravuz" << 0.01f << "ZerozerIravuz";
         QTest::newRow("empty piece set") << "0.01" << "" << 0.01f << "Standard";
+        QTest::newRow("empty values") << "" << "" << 0.0f << "Standard";
     }
     void settings()
     {
@@ -279,15 +317,26 @@ private slots:
         QCOMPARE(squares.pixel(130, 40), qRgb(0, 128, 0));
     }
 
-    void saveSpeedOptionWritesThroughAndRedraws()
+    // The speed is stored as its plain text at once, and the board is painted anew from
+    // its squares up: what was drawn over the picture and the squares before is gone.
+    void saveSpeedOptionStoresTheTextAndRedraws()
     {
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
         rig.start();
+        const QImage freshBoard = rig.window->picture.surface.image().copy();
+        rig.window->picture.surface.fillBox(0, 0, 744, 366, qRgb(255, 0, 255));
+        for (Surface* hidden : {&rig.window->renderer.picBack, &rig.window->renderer.picWork,
+                                &rig.window->renderer.picWorkBoard})
+            hidden->fillBox(0, 0, 8 * 92 - 1, 366, qRgb(255, 0, 255));
         rig.window->Pausetime = 0.5f;
+
         rig.window->SaveSpeedOption(0.0046f);
+
+        QCOMPARE(firstDifference(rig.window->picture.surface.image(), freshBoard), QString());
         QCOMPARE(rig.window->DragSpeed, 0.0046f);
         QCOMPARE(rig.window->Pausetime, 0.5f);
-        QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0046f);
+        const QByteArray stored = readFile(settingsFile(config_, QStringLiteral("Mimble")));
+        QVERIFY2(stored.contains("[Startup]\nspeed=0.0046\n"), stored.constData());
     }
 
     void aboutBoxIsOneAndLeavesTheMainWindowUsable()
@@ -321,6 +370,22 @@ private slots:
         const QImage shown = rig.window->picture.surface.image().copy();
         rig.window->renderer.ShowCBoard();
         QCOMPARE(shown, rig.window->picture.surface.image());  // the queen put on (1, 1) is drawn
+    }
+
+    // This test program lies in a folder without the web viewer module (see app.cmake),
+    // as an installation without it would: "&FeedBack" says so, and the program goes on.
+    void feedbackWithoutTheViewerModule()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {2, 1, 'x', Second}}));
+        rig.start();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("mimble_viewer")));
+        rig.window->mnuRegister->trigger();
+        QCOMPARE(rig.fakes.messages.texts,
+                 QStringList{QStringLiteral("The feedback page cannot be shown: the web viewer is not installed.")});
+        QCOMPARE(rig.fakes.messages.captions, QStringList{QStringLiteral("Darara r Uvire")});
+        rig.pressRow(2);
+        QCOMPARE(rig.books().CurrentBook, 2);
+        QVERIFY(!rig.window->ended());
     }
 
     // A repaint the window system asks for redraws the board once, and then the program
@@ -370,7 +435,7 @@ private slots:
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {3, 1, 'x', Second}}));
         rig.start();
         rig.pressRow(2);  // book 2 has no puzzles
-        QCOMPARE(rig.fakes.messages.texts, QStringList{PuzzlePlay::NoPuzzlesText});
+        QCOMPARE(rig.fakes.messages.texts, QStringList{QStringLiteral("No puzzles. Load a different book")});
         rig.grid().setCurrentCellAt(4, 7);  // the user moves on with the arrow keys
         QWidget other;
         other.show();
@@ -424,8 +489,9 @@ private slots:
         QFETCH(int, how);
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
         rig.start();
-        auto* other = new QWidget(rig.window.get(), Qt::Window);
-        other->show();
+        rig.window->mnuAbout->trigger();  // the About box goes with the main window
+        QPointer<QWidget> about = rig.window->findChild<QWidget*>(QStringLiteral("frmAbout"));
+        QVERIFY(about && about->isVisible());
         QSignalSpy ended(rig.window.get(), &frmMimble::programEnded);
         if (how == 0)
             QTest::mouseClick(rig.window->cmdQuit, Qt::LeftButton);
@@ -436,7 +502,7 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(rig.window->ended());
         QVERIFY(!rig.window->isVisible());
-        QVERIFY(!other->isVisible());
+        QVERIFY(!about || !about->isVisible());
         QVERIFY(rig.fakes.sound.stops >= 1);
     }
 

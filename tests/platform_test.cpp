@@ -112,40 +112,6 @@ private slots:
         QVERIFY(trimBlanks("    ").empty());
     }
 
-    void settingsRead_data()
-    {
-        QTest::addColumn<QString>("speed");  // "<none>" leaves the key out
-        QTest::addColumn<QString>("pieces");
-        QTest::addColumn<float>("dragSpeed");
-        QTest::addColumn<QString>("pieceSet");
-        QTest::newRow("empty store") << "<none>" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("stored speed") << "0.0046" << "Standard" << 0.0046f << "Standard";
-        QTest::newRow("not a number") << "abc" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("too large for single") << "1e99" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("other piece set") << "<none>" << "ZerozerIravuz" << 0.0f << "ZerozerIravuz";
-        QTest::newRow("empty values") << "" << "" << 0.0f << "Standard";
-        QTest::newRow("blanks around") << " 0.5 " << "<none>" << 0.5f << "Standard";
-        QTest::newRow("negative") << "-0.004" << "<none>" << 0.0f << "Standard";
-        QTest::newRow("one second a frame") << "1" << "<none>" << 1.0f << "Standard";
-        QTest::newRow("over a second a frame") << "1.001" << "<none>" << 0.0f << "Standard";
-    }
-    void settingsRead()
-    {
-        QFETCH(QString, speed);
-        QFETCH(QString, pieces);
-        {
-            QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mimble"));
-            store.beginGroup(QStringLiteral("Startup"));
-            if (speed != QLatin1String("<none>"))
-                store.setValue(QStringLiteral("speed"), speed);
-            if (pieces != QLatin1String("<none>"))
-                store.setValue(QStringLiteral("pieces"), pieces);
-        }
-        SettingsStore settings;
-        QTEST(settings.readDragSpeed(), "dragSpeed");
-        QTEST(settings.readPieceSet(), "pieceSet");
-    }
-
     void speedIsWrittenAsPlainTextAtOnce()
     {
         SettingsStore settings;

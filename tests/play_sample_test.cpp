@@ -101,7 +101,7 @@ private slots:
         QVERIFY(rig.fakes.messages.texts.isEmpty());
         QCOMPARE(solved, int(records.size()));
         for (const BookRecord& record : parseBookFile(rig.bookBytes(), BookTables::Slots).records)
-            QCOMPARE(record.mark(), DoneMark);
+            QCOMPARE(record.mark(), ' ');
     }
 };
 

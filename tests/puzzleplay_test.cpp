@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MimbleRig.h"
 
-#include "positions/SpeechBox.h"
+#include "speech_reference.h"
 
 #include <QToolButton>
 
@@ -75,11 +75,41 @@ private slots:
         rig.start();
         const Board before = rig.window->board;
         rig.pressRow(5);
-        QCOMPARE(rig.fakes.messages.texts, QStringList{PuzzlePlay::NoPuzzlesText});
+        QCOMPARE(rig.fakes.messages.texts, QStringList{QStringLiteral("No puzzles. Load a different book")});
         QCOMPARE(rig.books().CurrentBook, 5);
         QCOMPARE(rig.books().CurrentPuzzle, 0);
         QCOMPARE(rig.window->board, before);
         QCOMPARE(rig.gridRow(3).join(QString()), QString());  // not rebuilt
+    }
+
+    // Puzzle k of a book is its k-th record in file order, whatever number the record
+    // carries; the grid places each mark by the record's number.
+    void puzzleKIsTheKthRecordInFileOrder()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', position('r', 1)},
+                                {2, 3, 'x', position('q', 1)},
+                                {2, 1, ' ', position('q', 2)},
+                                {2, 2, 'X', position('q', 3)}}));
+        rig.start();
+        rig.pressRow(2);
+        QCOMPARE(rig.gridRow(2), QStringList({" 2", " ", "X", "x", "0", "0", "0", "0", "0", "0", "0"}));
+        // Puzzle 1 is marked done, so play goes on to puzzle 2: the second record, numbered 1.
+        QCOMPARE(rig.books().CurrentPuzzle, 2);
+        QCOMPARE(rig.window->board, MimbleRig::decoded(position('q', 2)));
+        const QByteArray inFileOrder[] = {position('q', 1), position('q', 2), position('q', 3)};
+        for (int k = 1; k <= 3; ++k) {
+            rig.books().CurrentPuzzle = std::int16_t(k);
+            rig.window->play().LoadMimble();
+            QCOMPARE(rig.window->board, MimbleRig::decoded(inFileOrder[k - 1]));
+        }
+    }
+
+    void laterRecordForTheSamePuzzleGivesTheMark()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x'}, {1, 2, 'X'}, {1, 1, 'q'}, {1, 2, 'z'}}));
+        rig.start();
+        rig.pressRow(1);
+        QCOMPARE(rig.gridRow(1), QStringList({" 1", "q", "z", "0", "0", "0", "0", "0", "0", "0", "0"}));
     }
 
     void setNextPuzzle_data()
@@ -108,6 +138,8 @@ private slots:
         QTest::newRow("wraps past 9 and 10") << "x        " " " << 9 << 1;
         QTest::newRow("4 done, 5 open") << "xxx xxxxxx" << 4 << 5;
         QTest::newRow("missing stops it") << "  0xxxxxxx" << 1 << 3;
+        // With all ten done the search must end; where it leaves the puzzle is our choice:
+        // where it started.
         QTest::newRow("all ten done ends") << "          " << 1 << 1;
         QTest::newRow("all done from 7 ends") << "          " << 7 << 7;
         QTest::newRow("from 13 past the grid") << "  x       " << 13 << 3;
@@ -179,12 +211,12 @@ private slots:
                                          "old header");
         MimbleRig rig(book);
         rig.start();
+        // While the reset waits, the speech box stands over the board as it was.
+        const QImage message =
+            speechBoxOver(rig.window->picture.surface.image(), QStringLiteral("Re-setting all moves. Please wait..."));
         bool sawSpeechBox = false;
         const double start = rig.fakes.clock.now();
-        rig.fakes.clock.at(start + 0.5, [&] {
-            const Surface& shown = rig.window->picture.surface;
-            sawSpeechBox = shown.pixel(200, 150) == qRgb(0, 255, 255) && shown.pixel(352, 163) == qRgb(0, 0, 0);
-        });
+        rig.fakes.clock.at(start + 0.5, [&] { sawSpeechBox = rig.window->picture.surface.image() == message; });
         rig.pressRow(2);
 
         QVERIFY(sawSpeechBox);
@@ -228,88 +260,6 @@ private slots:
         for (int row = 1; row <= 5; ++row)
             rig.pressRow(row);
         QCOMPARE(writer.calls, 0);
-        QCOMPARE(rig.bookBytes(), book);
-    }
-
-    // Faults that must never cost the book its marks: the file stays byte for byte.
-    void readFailureWhileSwitchingBooksKeepsTheMarks()
-    {
-        ScriptedWriter writer;
-        const QByteArray book = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}, {1, 5, ' '}, {2, 1, 'x', position('q', 1)}});
-        MimbleRig rig(book, 0.05f, &writer);
-        rig.start();
-        const QString hidden = rig.bookPath() + QStringLiteral(".away");
-        int yields = 0;
-        rig.fakes.pump.onYield = [&] {
-            if (++yields == 2)  // the statuses are read; the file vanishes before the switch
-                QFile::rename(rig.bookPath(), hidden);
-        };
-        rig.pressRow(1);
-        rig.fakes.pump.onYield = nullptr;
-        QCOMPARE(writer.calls, 0);
-        QCOMPARE(rig.fakes.messages.texts.size(), 1);
-        QVERIFY(rig.fakes.messages.texts.first().contains(QStringLiteral("boards.txt")));
-        QCOMPARE(rig.books().CurrentBook, 1);
-        QCOMPARE(rig.books().CurrentPuzzle, 6);  // play stays in book 1, past its done puzzles
-        QCOMPARE(readFile(hidden), book);
-    }
-
-    void failedResetWriteKeepsTheOldFile()
-    {
-        ScriptedWriter writer;
-        writer.failWith = QStringLiteral("No space left on device");
-        const QByteArray book = allDone();
-        MimbleRig rig(book, 0.05f, &writer);
-        rig.start();
-        rig.pressRow(1);
-        QCOMPARE(rig.fakes.messages.texts, QStringList{writer.failWith});
-        QCOMPARE(rig.bookBytes(), book);
-        rig.pressRow(1);  // a failed reset is not tried again in this run
-        QCOMPARE(writer.calls, 1);
-    }
-
-    void resetIntoAnUnwritableFolderKeepsTheOldFile()
-    {
-        const QByteArray book = allDone();
-        MimbleRig rig(book);
-        rig.start();
-        if (!lockFolder(rig.folder.path()))
-            QSKIP("this machine cannot make a folder unwritable");
-        rig.pressRow(1);
-        unlockFolder(rig.folder.path());
-        QCOMPARE(rig.fakes.messages.texts.size(), 1);
-        QVERIFY(!rig.fakes.messages.texts.first().isEmpty());
-        QCOMPARE(rig.bookBytes(), book);
-    }
-
-    // Records after a switch to LF line ends are invisible to the reader; a reset would
-    // write back only the records it saw and lose the rest.
-    void lineEndsSwitchingPartWayAreNeverReset()
-    {
-        ScriptedWriter writer;
-        const QByteArray book = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}})
-            + QByteArray(recordLine({1, 5, ' '})).replace("\r\n", "\n") + QByteArray(recordLine({2, 1, 'x'})).replace("\r\n", "\n");
-        MimbleRig rig(book, 0.05f, &writer);
-        rig.start();
-        rig.pressRow(1);
-        QCOMPARE(writer.calls, 0);
-        QCOMPARE(rig.fakes.messages.texts.size(), 1);
-        QVERIFY(rig.fakes.messages.texts.first().contains(QStringLiteral("could not be read")));
-        QCOMPARE(rig.bookBytes(), book);
-    }
-
-    void moreRecordsThanTheTablesAreNeverReset()
-    {
-        ScriptedWriter writer;
-        QByteArray book = "\r\n";
-        for (int i = 0; i < 305; ++i)
-            book += recordLine({1 + i % 5, 1 + (i / 5) % 20, ' '});
-        MimbleRig rig(book, 0.05f, &writer);
-        rig.start();
-        rig.pressRow(1);
-        QCOMPARE(writer.calls, 0);
-        QCOMPARE(rig.fakes.messages.texts.size(), 1);
-        QVERIFY(rig.fakes.messages.texts.first().contains(QStringLiteral("305")));
         QCOMPARE(rig.bookBytes(), book);
     }
 

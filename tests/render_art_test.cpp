@@ -34,23 +34,25 @@ SpriteSelector piece(char letter)
     return [letter](const SpriteStores& stores) -> const SpritePair& { return *stores.piece(letter); };
 }
 
+// Piece pictures are 202 pixels high, cartoon pictures 145 x 203; the block shown is 97
+// pixels wide (117 for the big mouse) and 200 high.
 const SpriteCase SpriteCases[] = {
-    {"king", piece('c'), {106, PiecePictureHeight}, SpriteBlockWidth},
-    {"queen", piece('q'), {99, PiecePictureHeight}, SpriteBlockWidth},
-    {"rook", piece('r'), {99, PiecePictureHeight}, SpriteBlockWidth},
-    {"bishop", piece('b'), {102, PiecePictureHeight}, SpriteBlockWidth},
-    {"knight", piece('k'), {99, PiecePictureHeight}, SpriteBlockWidth},
-    {"pawn", piece('p'), {99, PiecePictureHeight}, SpriteBlockWidth},
+    {"king", piece('c'), {106, 202}, 97},
+    {"queen", piece('q'), {99, 202}, 97},
+    {"rook", piece('r'), {99, 202}, 97},
+    {"bishop", piece('b'), {102, 202}, 97},
+    {"knight", piece('k'), {99, 202}, 97},
+    {"pawn", piece('p'), {99, 202}, 97},
     {"mouse 0", [](const SpriteStores& s) -> const SpritePair& { return s.mouse(0); },
-     {CartoonPictureWidth, CartoonPictureHeight}, SpriteBlockWidth},
+     {145, 203}, 97},
     {"mouse 1", [](const SpriteStores& s) -> const SpritePair& { return s.mouse(1); },
-     {CartoonPictureWidth, CartoonPictureHeight}, SpriteBlockWidth},
+     {145, 203}, 97},
     {"mouse 2", [](const SpriteStores& s) -> const SpritePair& { return s.mouse(2); },
-     {CartoonPictureWidth, CartoonPictureHeight}, SpriteBlockWidth},
+     {145, 203}, 97},
     {"big mouse 0", [](const SpriteStores& s) -> const SpritePair& { return s.bigMouse(0); },
-     {CartoonPictureWidth, CartoonPictureHeight}, BigMouseBlockWidth},
+     {145, 203}, 117},
     {"big mouse 1", [](const SpriteStores& s) -> const SpritePair& { return s.bigMouse(1); },
-     {CartoonPictureWidth, CartoonPictureHeight}, BigMouseBlockWidth},
+     {145, 203}, 117},
 };
 
 bool inFigure(const SpritePair& sprite, int x, int y)
@@ -60,7 +62,7 @@ bool inFigure(const SpritePair& sprite, int x, int y)
 
 QRect blockOf(int blockWidth)
 {
-    return QRect(1, 1, blockWidth, SpriteBlockHeight);
+    return QRect(1, 1, blockWidth, 200);
 }
 
 }  // namespace
@@ -145,7 +147,7 @@ private slots:
         const SpritePair& sprite = c.select(stores_);
         const QPoint corner(5, 7);
         for (const QRgb background : {White, Black, Yellow, Green}) {
-            Surface target(c.blockWidth + 12, SpriteBlockHeight + 14, background);
+            Surface target(c.blockWidth + 12, 200 + 14, background);
             drawSprite(target, corner.x(), corner.y(), sprite, c.blockWidth);
             for (int y = 0; y < target.height(); ++y) {
                 for (int x = 0; x < target.width(); ++x) {

@@ -17,9 +17,9 @@ inline constexpr QRgb Green = 0xFF008000;
 
 // Paints a sprite block pixel by pixel, the way a mask (AND) and an image (XOR) combine,
 // without going through Surface::blt: the reference the drawing code is checked against.
-inline void paintSprite(QImage& target, QPoint corner, const SpritePair& sprite, int blockWidth = SpriteBlockWidth)
+inline void paintSprite(QImage& target, QPoint corner, const SpritePair& sprite, int blockWidth = 97)
 {
-    for (int by = 0; by < SpriteBlockHeight; ++by) {
+    for (int by = 0; by < 200; ++by) {
         for (int bx = 0; bx < blockWidth; ++bx) {
             const int x = corner.x() + bx, y = corner.y() + by;
             if (!target.rect().contains(x, y) || bx + 1 >= sprite.image.width() || by + 1 >= sprite.image.height())

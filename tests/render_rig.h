@@ -9,6 +9,7 @@
 #include "render/BoardRenderer.h"
 #include "render/SpriteStores.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -28,10 +29,13 @@ inline const SpriteStores& sharedSprites(qreal ratio = 1)
 
 // The board picture and its renderer as the main window holds them, on a fake clock,
 // with the squares painted and the hidden surfaces sized as after activation; all of it
-// at a device pixel ratio.
+// at a device pixel ratio. A test that counts frames rather than looks at them can ask
+// for a smaller picture: every copy of a frame then costs little.
 struct RenderRig {
-    explicit RenderRig(qreal ratio = 1) : picture(ratio), renderer(board, picture, sharedSprites(ratio), pump, FlatError)
+    explicit RenderRig(qreal ratio = 1, QSize pictureSize = QSize(745, 367))
+        : picture(ratio), renderer(board, picture, sharedSprites(ratio), pump, FlatError)
     {
+        picture.surface = Surface(pictureSize.width(), pictureSize.height(), DarkGrey, ratio);
         renderer.SetBoardSize();
         renderer.DrawRollUpBoard();
     }

@@ -4,12 +4,14 @@
 #include "platform/EventPump.h"
 #include "platform/FakeClock.h"
 #include "positions/SpeechBox.h"
+#include "speech_reference.h"
 
 #include <QRect>
 #include <QRegion>
 #include <QTest>
 
 using namespace mimble;
+using namespace mimble::testing;
 
 namespace {
 
@@ -35,9 +37,11 @@ private slots:
     void boxShadowAndPoint_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("calibration") << "Setting piece move speed...";
-        QTest::newRow("empty") << "";
-        QTest::newRow("wider than the box") << "Re-setting all moves. Please wait... and wait, and wait some more.";
+        QTest::addColumn<bool>("pastTheBox");
+        QTest::newRow("calibration") << "Setting piece move speed..." << false;
+        QTest::newRow("reset") << "Re-setting all moves. Please wait..." << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("wider than the box") << "Re-setting all moves. Please wait... and wait, and wait some more." << true;
     }
     void boxShadowAndPoint()
     {
@@ -67,7 +71,8 @@ private slots:
 
         // The text is printed in black from (120, 120) on; nothing cuts it at the box.
         QCOMPARE(anyPixel(shown, QRect(121, 121, 229, 39), Black), !text.isEmpty());
-        QCOMPARE(anyPixel(shown, QRect(356, 100, 389, 60), Black), text.size() > 40);
+        QTEST(anyPixel(shown, QRect(356, 100, 389, 60), Black), "pastTheBox");
+        QCOMPARE(shown.image(), speechBoxOver(Surface(745, 367).image(), text));
 
         // The window is handed the box and the text, and nothing much beyond them.
         for (int y = 0; y < shown.height(); ++y)

@@ -24,7 +24,7 @@ QString blockMismatch(const Surface& buffer, const Surface& source, const Surfac
 {
     for (int y = 0; y < buffer.height(); ++y) {
         for (int x = 0; x < buffer.width(); ++x) {
-            const bool inBlock = x >= 1 && y >= 1 && x <= SpriteBlockWidth && y <= SpriteBlockHeight;
+            const bool inBlock = x >= 1 && y >= 1 && x <= 97 && y <= 200;
             const QRgb expected = inBlock ? source.pixel(x, y) : pattern.pixel(x, y);
             if (buffer.pixel(x, y) != expected)
                 return QStringLiteral("(%1, %2)").arg(x).arg(y);

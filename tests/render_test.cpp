@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(shown != empty, visible);
         if (corner.y() < 0) {
             // Everything below the sprite's last line is the empty board.
-            const int below = std::max(corner.y() + SpriteBlockHeight, 0);
+            const int below = std::max(corner.y() + 200, 0);
             QCOMPARE(firstDifference(shown.copy(0, below, 745, 367 - below), empty.copy(0, below, 745, 367 - below)),
                      QString());
         }
@@ -189,7 +189,7 @@ private slots:
                 for (int x = 0; x < sprite.image.image().width(); ++x)
                     figureColours.insert(sprite.image.image().pixel(x, y));
             const QPoint corner = BoardRenderer::pieceCorner(piece.column, piece.row, piece.letter);
-            blocks += shown.deviceRect(QRect(corner, QSize(SpriteBlockWidth, SpriteBlockHeight)) & QRect(1, 1, 743, 365));
+            blocks += shown.deviceRect(QRect(corner, QSize(97, 200)) & QRect(1, 1, 743, 365));
         }
         rig.renderer.ShowCBoard();
 

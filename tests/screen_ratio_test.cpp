@@ -112,7 +112,7 @@ private slots:
         SpriteClip fresh;
         fresh.setRatio(1.5);
         fresh.CopyPieceToClip(QStringLiteral("q"), QStringLiteral("Standard"), sharedSprites(1.5));
-        const QRect block = fresh.image.deviceRect(QRect(1, 1, SpriteBlockWidth, SpriteBlockHeight));
+        const QRect block = fresh.image.deviceRect(QRect(1, 1, 97, 200));
         QVERIFY(window.picPieceClip.image.image().copy(block) == fresh.image.image().copy(block));
         QVERIFY(window.picPieceClip.mask.image().copy(block) == fresh.mask.image().copy(block));
     }

@@ -4,7 +4,6 @@
 
 #include "books/BookFile.h"
 #include "shows/DanceSongTiming.h"
-#include "shows/SetupSongTiming.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -24,21 +23,44 @@ QByteArray position(int puzzle)
     return frontRows(row);
 }
 
-// Book 1 with twelve open puzzles, so the show runs past the grid's last column.
+QByteArray positionInBookTwo(int puzzle) { return frontRows("********", QByteArray(puzzle, 'p')); }
+
+// Book 1 with twelve open puzzles, so the show runs past the grid's last column, and
+// book 2 with three.
 QByteArray twelveOpen()
 {
     QByteArray bytes = "\r\n";
     for (int p = 1; p <= 12; ++p)
         bytes += recordLine({1, p, 'x', position(p)});
-    return bytes + recordLine({2, 1, 'x'});
+    for (int p = 1; p <= 3; ++p)
+        bytes += recordLine({2, p, 'x', positionInBookTwo(p)});
+    return bytes;
 }
 
-double sum(const std::vector<double>& values)
+// What the board shows for a puzzle of twelveOpen(): a puzzle without a record is empty.
+Board boardOf(QPoint bookAndPuzzle)
 {
-    double total = 0;
-    for (double v : values)
-        total += v;
-    return total;
+    const int book = bookAndPuzzle.x(), puzzle = bookAndPuzzle.y();
+    if (book == 1 && puzzle <= 12)
+        return MimbleRig::decoded(position(puzzle));
+    if (book == 2 && puzzle <= 3)
+        return MimbleRig::decoded(positionInBookTwo(puzzle));
+    return MimbleRig::decoded(QByteArray(64, ' '));
+}
+
+// The Setup Song waits 1 second, then after each of its fifteen beats the beat's wait:
+// 2 2 2 2 2 2 2 1 2 1 2 2 1 1 1 seconds. So the puzzle changes 1, 3, 5, ... 25 seconds
+// after the start, and the show ends at 26.
+const std::vector<double> SetupSongWaits = {1, 2, 2, 2, 2, 2, 2, 2, 1, 2, 1, 2, 2, 1, 1, 1};
+const QList<double> BeatTimes = {1, 3, 5, 7, 9, 11, 13, 15, 16, 18, 19, 21, 23, 24, 25};
+
+// Book and puzzle after each beat of a show, book b, puzzles `from` to `to`.
+QList<QPoint> beats(int book, int from, int to)
+{
+    QList<QPoint> steps;
+    for (int puzzle = from; puzzle <= to; ++puzzle)
+        steps.append({book, puzzle});
+    return steps;
 }
 
 }  // namespace
@@ -56,36 +78,65 @@ private slots:
         rig.start();
         rig.fakes.clock.clearSleeps();
         QTest::mouseClick(rig.window->Command1, Qt::LeftButton);
-        std::vector<double> expected{setupSongLeadIn};
-        expected.insert(expected.end(), setupSongWaits.begin(), setupSongWaits.end());
-        QCOMPARE(rig.fakes.clock.sleeps(), expected);
-        QCOMPARE(sum(rig.fakes.clock.sleeps()), 26.0);
+        QCOMPARE(rig.fakes.clock.sleeps(), SetupSongWaits);
         QCOMPARE(rig.fakes.sound.played,
                  QStringList{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("SetupSong.wav"))});
         QVERIFY(!rig.fakes.sound.played.first().startsWith(QDir::currentPath()));
     }
 
-    void setupSongStepsThroughPuzzlesTwoToSixteen()
+    // The show starts with SetGame at book 1, puzzle 1, and each beat moves on to the next
+    // puzzle at its time; a press on the grid in the middle of the show chooses the book
+    // and puzzle that the following beats go on from.
+    void setupSongBeats_data()
     {
+        QTest::addColumn<int>("currentBook");       // the book pressed before the show; 0: none
+        QTest::addColumn<double>("pressAt");        // when a press on row 2 comes; 0: never
+        QTest::addColumn<QList<QPoint>>("before");  // book and puzzle a quarter second before each beat
+        QTest::addColumn<QList<QPoint>>("after");   // and a quarter second after it
+        const QList<QPoint> fresh = beats(1, 2, 16);
+        QTest::newRow("from a fresh start") << 0 << 0.0 << beats(1, 1, 15) << fresh;
+        QTest::newRow("started while book 2 is current") << 2 << 0.0 << beats(1, 1, 15) << fresh;
+        QTest::newRow("book 2 pressed between beats 2 and 3")
+            << 0 << 4.0 << beats(1, 1, 2) + beats(2, 1, 13) << beats(1, 2, 3) + beats(2, 2, 14);
+    }
+    void setupSongBeats()
+    {
+        QFETCH(int, currentBook);
+        QFETCH(double, pressAt);
+        QFETCH(QList<QPoint>, after);
         MimbleRig rig(twelveOpen());
         rig.start();
-        const double start = rig.fakes.clock.now();
-        QList<int> shown;
-        QList<int> columns;
-        double beat = start + setupSongLeadIn;
-        for (float wait : setupSongWaits) {
-            rig.fakes.clock.at(beat + 0.5, [&] {
-                shown << rig.books().CurrentPuzzle;
-                columns << rig.grid().currentColumnIndex();
-                const int puzzle = rig.books().CurrentPuzzle;
-                QCOMPARE(rig.window->board, MimbleRig::decoded(puzzle <= 12 ? position(puzzle) : QByteArray(64, ' ')));
-            });
-            beat += double(wait);
+        if (currentBook != 0) {
+            rig.pressRow(currentBook);
+            QCOMPARE(int(rig.books().CurrentBook), currentBook);
         }
+        const double start = rig.fakes.clock.now();
+        const auto current = [&] { return QPoint(rig.books().CurrentBook, rig.books().CurrentPuzzle); };
+        QList<QPoint> before, seen;
+        QList<int> rows, columns;
+        for (double beat : BeatTimes) {
+            rig.fakes.clock.at(start + beat - 0.25, [&] { before << current(); });
+            rig.fakes.clock.at(start + beat + 0.25, [&] {
+                seen << current();
+                rows << rig.grid().currentRowIndex();
+                columns << rig.grid().currentColumnIndex();
+                QCOMPARE(rig.window->board, boardOf(current()));
+            });
+        }
+        if (pressAt > 0)
+            rig.fakes.clock.at(start + pressAt, [&] { rig.pressRow(2); });
+
         QTest::mouseClick(rig.window->Command1, Qt::LeftButton);
-        QCOMPARE(shown, QList<int>({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
-        QCOMPARE(columns, QList<int>({2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10, 10}));
-        QCOMPARE(rig.grid().currentRowIndex(), 1);
+
+        QTEST(before, "before");
+        QCOMPARE(seen, after);
+        // The grid's current cell follows; our choice for puzzles 11 to 20, which have no
+        // column, is the last column.
+        for (int beat = 0; beat < 15; ++beat) {
+            QCOMPARE(rows[beat], after[beat].x());
+            QCOMPARE(columns[beat], std::min(after[beat].y(), 10));
+        }
+        QCOMPARE(rig.fakes.clock.now() - start, 26.0);
     }
 
     // The sample book holds a puzzle for every beat: from a fresh start the show steps
@@ -101,9 +152,9 @@ private slots:
         MimbleRig rig(sample);
         rig.start();
         QStringList seen;
-        double beat = rig.fakes.clock.now() + setupSongLeadIn;
-        for (float wait : setupSongWaits) {
-            rig.fakes.clock.at(beat + 0.5, [&] {
+        const double start = rig.fakes.clock.now();
+        for (double beat : BeatTimes) {
+            rig.fakes.clock.at(start + beat + 0.5, [&] {
                 const int puzzle = rig.books().CurrentPuzzle;
                 seen << QString::number(puzzle);
                 QVERIFY2(puzzle >= 1 && puzzle <= int(bookOne.size()),
@@ -116,7 +167,6 @@ private slots:
                         inFront += QByteArrayView("cqrbkp").contains(rig.window->board(column, row));
                 QVERIFY2(inFront > 0, qPrintable(QStringLiteral("puzzle %1 shows an empty board").arg(puzzle)));
             });
-            beat += double(wait);
         }
         QTest::mouseClick(rig.window->Command1, Qt::LeftButton);
         QCOMPARE(seen.join(' '), QStringLiteral("2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"));
@@ -196,12 +246,18 @@ private slots:
         rig.window->renderer.ShowCBoard();
         QCOMPARE(shown, rig.window->picture.surface.image());
 
-        // Coming back from the About box runs the activation step, but no second calibration.
+        // Back from the About box the activation step runs again, but calibrates no more:
+        // no glide frame is drawn and nothing waits.
         rig.window->mnuAbout->trigger();
         QApplication::processEvents();
+        rig.grid().setCurrentCellAt(5, 9);
+        rig.fakes.clock.clearSleeps();
         rig.window->findChild<QWidget*>(QStringLiteral("frmAbout"))->close();
         QApplication::processEvents();
+        QCOMPARE(rig.grid().currentRowIndex(), 1);  // the activation step put the cell back
+        QCOMPARE(rig.grid().currentColumnIndex(), 1);
         QCOMPARE(frames, 17 * 64);
+        QCOMPARE(rig.fakes.clock.sleeps(), std::vector<double>());
         QCOMPARE(rig.fakes.settings.readDragSpeed(), 0.0081f);
     }
 

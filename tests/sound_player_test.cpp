@@ -11,13 +11,25 @@ using namespace mimble;
 
 namespace {
 
-// Counts the alerts instead of sounding them.
+// Counts the alerts instead of sounding them, and notes in order when the player stops
+// what it plays and when it alerts.
 class CountingSoundPlayer final : public QtSoundPlayer {
 public:
     int alerts = 0;
+    QStringList steps;
+
+    void stop() override
+    {
+        steps << QStringLiteral("stop");
+        QtSoundPlayer::stop();
+    }
 
 protected:
-    void alert() override { ++alerts; }
+    void alert() override
+    {
+        ++alerts;
+        steps << QStringLiteral("alert");
+    }
 };
 
 // A tenth of a second of silence: 16-bit mono at 8000 Hz.
@@ -43,8 +55,8 @@ private slots:
     void initTestCase();
     void unplayableFileAlerts_data();
     void unplayableFileAlerts();
-    void waveFileDoesNotAlert();
-    void missingFileCutsOffAndAlerts();
+    void newStartCutsOffTheOld_data();
+    void newStartCutsOffTheOld();
     void stopIsHarmlessAnyTime();
 
 private:
@@ -97,24 +109,31 @@ void SoundPlayerTest::unplayableFileAlerts()
     QCOMPARE(player.alerts, 2);
 }
 
-void SoundPlayerTest::waveFileDoesNotAlert()
+// A second start first stops whatever the first one started, playable or not, and only
+// a file that cannot be played alerts.
+void SoundPlayerTest::newStartCutsOffTheOld_data()
 {
-    CountingSoundPlayer player;
-    player.play(folder_.filePath("Song.wav"));
-    player.play(folder_.filePath("Song.wav"));  // starts it again from the beginning
-    QCoreApplication::processEvents();
-    QCOMPARE(player.alerts, 0);
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("secondSteps");
+    QTest::addColumn<int>("alerts");
+    const QStringList stop{"stop"}, stopThenAlert{"stop", "alert"};
+    QTest::newRow("a wave again, from its beginning") << "Song.wav" << "Song.wav" << stop << 0;
+    QTest::newRow("a missing file after a wave") << "Song.wav" << "Missing.wav" << stopThenAlert << 1;
+    QTest::newRow("a wave after a missing file") << "Missing.wav" << "Song.wav" << stop << 1;
 }
 
-void SoundPlayerTest::missingFileCutsOffAndAlerts()
+void SoundPlayerTest::newStartCutsOffTheOld()
 {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     CountingSoundPlayer player;
-    player.play(folder_.filePath("Song.wav"));
-    player.play(folder_.filePath("Missing.wav"));
-    QCOMPARE(player.alerts, 1);
-    player.play(folder_.filePath("Song.wav"));
-    QCoreApplication::processEvents();
-    QCOMPARE(player.alerts, 1);
+    player.play(folder_.filePath(first));
+    player.steps.clear();
+    player.play(folder_.filePath(second));
+    QTEST(player.steps, "secondSteps");
+    QCoreApplication::processEvents();  // a load error of the wave would alert now
+    QTEST(player.alerts, "alerts");
 }
 
 void SoundPlayerTest::stopIsHarmlessAnyTime()

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer_server.h"
 
+#include "support/MimbleRig.h"
+
 #include "platform/EventPump.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxes.h"
@@ -20,17 +22,35 @@
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <QtTest>
 
 using namespace mimble;
+using namespace mimble::testing;
 
 namespace {
 
 class NoRegistry final : public Registry {
 public:
     bool query(std::uint32_t, const QString&, const QString&, Value&) const override { return false; }
+};
+
+// Notes every address the web engine is asked for beyond the test's own server, and lets
+// none of them out: no test reaches the network.
+class RequestLog final : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (info.requestUrl().host() == QLatin1String("127.0.0.1"))
+            return;
+        urls.append(info.requestUrl());
+        info.block(true);
+    }
+    QList<QUrl> urls;
 };
 
 // A generous limit for the web engine's page loads: its first start is slow on a busy machine.
@@ -62,6 +82,8 @@ class ViewerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&requests_); }
+
     void init()
     {
         storePlacement({});
@@ -125,15 +147,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pageWindow()->windowTitle(), QStringLiteral("Feedback Page"), PageLoad);
     }
 
+    // A second "&FeedBack" brings the viewer forward, and the frame's activation that
+    // follows hands the address over again; neither opens the page anew.
     void feedbackTwiceKeepsThePage()
     {
         openPage();
+        QMainWindow* frame = windows->viewer();
         QPointer<QWebEngineView> browser = view();
         browser->load(server.url("/other.htm"));  // the user follows a link
         QTRY_COMPARE_WITH_TIMEOUT(pageWindow()->windowTitle(), QStringLiteral("Other Page"), PageLoad);
+        owner->activateWindow();  // the user works in the main window meanwhile
+        QTRY_COMPARE(QApplication::activeWindow(), owner);
 
         QSignalSpy loads(browser.data(), &QWebEngineView::loadStarted);
         windows->showFeedback(feedback());
+        QTRY_COMPARE(QApplication::activeWindow(), frame);
+        QCoreApplication::processEvents();
+
         QCOMPARE(view(), browser.data());
         QCOMPARE(browser->page()->requestedUrl(), server.url("/other.htm"));
         QCOMPARE(loads.size(), 0);
@@ -199,6 +229,7 @@ private slots:
         QCOMPARE(storedPlacement(), before);
     }
 
+    // What a stored value that is no number does is ours to choose: the design size or place.
     void storedValueThatIsNoNumberIsIgnored_data()
     {
         QTest::addColumn<QStringList>("stored");
@@ -217,21 +248,35 @@ private slots:
         QCOMPARE(windows->viewer()->normalGeometry(), placement);
     }
 
-    void endingTheProgramSavesNothing()
+    // The main window's own "&FeedBack" opens the feedback page of the maker's site.
+    void feedbackCommandOpensTheFeedbackPage()
     {
-        openPage();
-        QPointer<QMainWindow> frame = windows->viewer();
+        MimbleRig rig(bookFile({{1, 1}}));
+        rig.start();
+        requests_.urls.clear();
+        rig.window->mnuRegister->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!requests_.urls.isEmpty(), PageLoad);
+        QCOMPARE(requests_.urls.first().fileName(), QStringLiteral("DaveroZarar.htm"));
+        QVERIFY(rig.fakes.messages.texts.isEmpty());
+    }
+
+    // "&Quit" with the viewer open takes the viewer along, without the viewer's own
+    // closing step: no placement is stored.
+    void quitWithTheViewerOpenStoresNoPlacement()
+    {
+        MimbleRig rig(bookFile({{1, 1}}));
+        rig.start();
+        rig.window->mnuRegister->trigger();
+        QPointer<QMainWindow> frame = rig.window->findChild<QMainWindow*>(QStringLiteral("frmBrowserMain"));
+        QVERIFY(frame && frame->isVisible());
         frame->showNormal();
         frame->setGeometry(30, 30, 450, 350);
 
-        // What the main window does when the program ends: hide every other window, then go.
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != owner)
-                window->hide();
-        owner->hide();
-        delete owner;
-        owner = nullptr;
-        QVERIFY(!frame);
+        QTest::mouseClick(rig.window->cmdQuit, Qt::LeftButton);
+
+        QVERIFY(rig.window->ended());
+        QVERIFY(!rig.window->isVisible());
+        QVERIFY(!frame || !frame->isVisible());
         QCOMPARE(storedPlacement(), QStringList(4));
     }
 
@@ -268,6 +313,7 @@ private:
     NoRegistry registry;
     QWidget* owner = nullptr;
     AuxiliaryWindows* windows = nullptr;
+    RequestLog requests_;
 };
 
 int main(int argc, char* argv[])
