@@ -6,8 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SettingsStore.h"
-#include "platform/QtSoundPlayer.h"
-#include "platform/QtSpeaker.h"
+#include "platform/SoundModule.h"
 #include "windows/RegistryFile.h"
 #ifdef Q_OS_WIN
 #include "windows/WindowsRegistry.h"
@@ -19,7 +18,6 @@ using namespace mimble;
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web viewer is created late
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mimble"));
 
@@ -27,8 +25,8 @@ int main(int argc, char* argv[])
     EventPump pump(clock);
     DialogMessageBoxes messages;
     SettingsStore settings;
-    QtSoundPlayer sound;
-    QtSpeaker speech;
+    ModuleSoundPlayer sound;
+    ModuleSpeaker speech;
     ProcessLauncher launcher;
 #ifdef Q_OS_WIN
     WindowsRegistry registry;

@@ -194,7 +194,7 @@ private slots:
         rig.Pausetime = 0.01f;
         std::size_t glidesAtStop = 0;
         int shows = 0, showsAtStop = -1;
-        rig.picture.changed = [&] { ++shows; };
+        rig.picture.changed = [&](const QRegion&) { ++shows; };
         rig.clock.at(rig.clock.now() + 1.0, [&] {
             rig.pump.stop();
             glidesAtStop = rig.glides.size();

@@ -4,7 +4,7 @@
 # own (Xvfb, metacity), driven with xdotool and watched through Xlib.
 find_package(X11 REQUIRED)
 mimble_test(desktop_test SOURCES desktop_test.cpp support/Desktop.h support/XScreen.h support/XScreen.cpp
-            LINKS Qt6::Gui X11::X11)
+            viewer_server.h LINKS Qt6::Gui Qt6::Network X11::X11)
 if(TARGET desktop_test)
   add_dependencies(desktop_test mimble mimble_viewer)
   set_tests_properties(desktop_test PROPERTIES TIMEOUT 300)

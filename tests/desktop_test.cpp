@@ -6,6 +6,7 @@
 // stacking, and the processor time of a program at rest.
 #include "support/BookFixture.h"
 #include "support/Desktop.h"
+#include "viewer_server.h"
 
 #include <QtTest>
 
@@ -131,6 +132,15 @@ class DesktopTest : public QObject {
                     {QStringLiteral("-geometry"), QStringLiteral("+0+0"), QStringLiteral("-title"), Other, Other});
     }
 
+    // How many of the program's mappings are of a library whose path matches `pattern`.
+    static int mapped(MimbleRun& mimble, const char* pattern)
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(mimble.process.processId()));
+        if (!maps.open(QIODevice::ReadOnly))
+            return -1;
+        return int(QString::fromLatin1(maps.readAll()).count(QRegularExpression(QLatin1String(pattern))));
+    }
+
     static bool endsWithStatusZero(MimbleRun& mimble)
     {
         return mimble.process.waitForFinished(30000) && mimble.process.exitStatus() == QProcess::NormalExit
@@ -201,6 +211,43 @@ private slots:
         QVERIFY(!QFile::exists(mimble.path(QStringLiteral("config/Darara r Uvire.conf"))));
         QCOMPARE(mimble.book(), showBook());
         stopProcess(other);
+    }
+
+    // Start-up loads no OpenGL driver, no sound library and no web engine. The first
+    // "&FeedBack" brings the web engine, and the viewer shows the page, drawn with an
+    // OpenGL context made then.
+    void startsLightAndTheViewerStillShowsPages()
+    {
+        PageServer server;
+        server.pages.insert("/green.htm", "<html style='background:#3cb371'><head><title>Green</title></head>"
+                                          "<body style='margin:0'></body></html>");
+        MimbleRun mimble(desktop, showBook());
+        QProcessEnvironment environment = mimble.process.processEnvironment();
+        environment.insert(QStringLiteral("MIMBLE_FEEDBACK_ADDRESS"), server.url("/green.htm").toString());
+        mimble.process.setProcessEnvironment(environment);
+        QVERIFY2(startMain(mimble), qPrintable(mimble.log()));
+        const char* const OpenGL = "libGLX_mesa|_dri\\.so|libLLVM";
+        QCOMPARE(mapped(mimble, OpenGL), 0);
+        QCOMPARE(mapped(mimble, "libQt6Multimedia|libQt6TextToSpeech|libpulse"), 0);
+        QCOMPARE(mapped(mimble, "libQt6WebEngine"), 0);
+
+        QVERIFY(openViewer());
+        QVERIFY(waitUntilActive(Viewer));
+        const QRgb green = qRgb(0x3c, 0xb3, 0x71);
+        const bool pageShown = waitFor(
+            [&] {
+                const QImage viewer = screen().grab(screen().geometry(window(Viewer)));
+                qsizetype greenPixels = 0;
+                for (int y = 0; y < viewer.height(); ++y)
+                    for (int x = 0; x < viewer.width(); ++x)
+                        greenPixels += viewer.pixel(x, y) == green;
+                return greenPixels > viewer.width() * viewer.height() / 3;
+            },
+            120000);
+        QVERIFY2(pageShown, qPrintable(mimble.log()));
+        QCOMPARE(server.requests("/green.htm"), 1);
+        QVERIFY(mapped(mimble, "libQt6WebEngineCore") > 0);
+        QVERIFY(mapped(mimble, OpenGL) > 0);
     }
 
     void aboutBoxGoesBehindAndComesBackFresh()

@@ -4,8 +4,10 @@
 #include "render_pixels.h"
 #include "speech_reference.h"
 
+#include "positions/SpeechBox.h"
 #include "render/SpeedCalibration.h"
 
+#include <QRegion>
 #include <QTest>
 
 #include <cmath>
@@ -300,6 +302,71 @@ private slots:
         QVERIFY(first.glider.PathX != fresh.glider.PathX);
     }
 
+    // Each frame shows what composing the whole picture shows, the glide's background with
+    // the sprite at its new place, and hands the window only the last sprite's block and
+    // the new one. The first frame, and the first after something else drew on the board
+    // during a glide, hand over the whole picture.
+    void framesHandOverOnlyTheBlocksThatChanged_data()
+    {
+        QTest::addColumn<QPoint>("startCell");
+        QTest::addColumn<QPoint>("endCell");
+        QTest::addColumn<QString>("drawnBetween");  // what draws after frame 5, if anything
+        QTest::newRow("along the top row") << QPoint(1, 1) << QPoint(8, 1) << QString();
+        QTest::newRow("up and off the right edge") << QPoint(1, 4) << QPoint(10, 1) << QString();
+        QTest::newRow("steep, off the bottom edge") << QPoint(3, 1) << QPoint(2, 8) << QString();
+        QTest::newRow("speech box between frames") << QPoint(1, 1) << QPoint(8, 4) << "speech box";
+        QTest::newRow("puzzle set up between frames") << QPoint(8, 4) << QPoint(1, 1) << "puzzle";
+    }
+    void framesHandOverOnlyTheBlocksThatChanged()
+    {
+        QFETCH(QPoint, startCell);
+        QFETCH(QPoint, endCell);
+        QFETCH(QString, drawnBetween);
+        GlideRig rig;
+        for (int column = 1; column <= 8; column += 2)
+            rig.board.set(column, 1 + column % 3, "cqrbkp"[column % 6]);
+        std::vector<QRegion> handedOver;
+        rig.picture.changed = [&](const QRegion& area) { handedOver.push_back(area); };
+        const QRect whole(0, 0, rig.picture.surface.width(), rig.picture.surface.height());
+        QStringList faults;
+        bool wholeNext = true;  // the next frame is to hand over the whole picture
+        QRect lastBlock;
+        rig.glider.frameShown = [&](const GlideFrame& frame) {
+            const int index = int(rig.frames.size());
+            rig.frames.push_back(frame);
+            Surface composed = rig.renderer.picWorkBoard;
+            rig.clip.draw(composed, frame.corner.x(), frame.corner.y(), frame.blockWidth);
+            const QString picture = firstDifference(rig.picture.surface.image(), composed.image());
+            if (!picture.isEmpty())
+                faults << QStringLiteral("frame %1: %2").arg(index).arg(picture);
+            const QRect block = QRect(frame.corner, QSize(frame.blockWidth, SpriteBlockHeight)) & whole;
+            if (handedOver.back() != (wholeNext ? QRegion(whole) : QRegion(lastBlock) | block))
+                faults << QStringLiteral("frame %1 handed over the wrong area").arg(index);
+            lastBlock = block;
+            wholeNext = false;
+        };
+        bool drawn = false;
+        rig.pump.onYield = [&] {
+            if (rig.frames.size() != 5 || drawn || drawnBetween.isEmpty())
+                return;
+            drawn = true;
+            if (drawnBetween == QLatin1String("puzzle")) {
+                rig.board.set(4, 2, 'q');
+                rig.renderer.ShowCBoard();
+            } else {
+                BSay(rig.picture, QStringLiteral("Between two frames"), rig.pump);
+            }
+            wholeNext = true;
+        };
+
+        rig.glider.MovePiece(std::int16_t(startCell.x()), std::int16_t(startCell.y()), std::int16_t(endCell.x()),
+                             std::int16_t(endCell.y()), QStringLiteral("r"));
+
+        QVERIFY(rig.frames.size() > 6);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QCOMPARE(drawn, !drawnBetween.isEmpty());
+    }
+
     void calibration_data()
     {
         QTest::addColumn<double>("frameCost");
@@ -324,7 +391,7 @@ private slots:
         const QImage message = speechBoxOver(rig.picture.surface.image(), QStringLiteral("Setting piece move speed..."));
         bool firstShowIsTheMessage = false;
         int shows = 0;
-        rig.picture.changed = [&] {
+        rig.picture.changed = [&](const QRegion&) {
             if (shows++ == 0)
                 firstShowIsTheMessage = rig.picture.surface.image() == message;
         };
@@ -380,7 +447,7 @@ private slots:
         rig.Pausetime = 0.01f;
         int saves = 0, shows = 0, showsAtStop = -1;
         std::size_t framesAtStop = 0;
-        rig.picture.changed = [&] { ++shows; };
+        rig.picture.changed = [&](const QRegion&) { ++shows; };
         rig.clock.at(rig.clock.now() + stopAfter, [&] {
             rig.pump.stop();
             showsAtStop = shows;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -24,6 +25,21 @@ namespace {
 
 const QByteArray LineUp = frontRows("rkbqcbkr", "pppppppp");
 const QByteArray Second = frontRows("c******r");
+
+// Records the areas a widget is asked to paint.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QRegion> areas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas.append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -432,6 +448,22 @@ private slots:
         QCOMPARE(rig.grid().currentColumnIndex(), 7);
         QCOMPARE(rig.books().CurrentBook, 2);
         QCOMPARE(rig.books().CurrentPuzzle, 0);
+    }
+
+    // A frame the program draws goes to the window system as the parts it names.
+    void programFrameRepaintsOnlyItsArea()
+    {
+        MimbleRig rig(bookFile({{1, 1, 'x', LineUp}}));
+        rig.start();
+        QApplication::processEvents();
+        PaintRecorder paints(rig.window->PicBoard);
+        const QRegion frame = QRegion(10, 20, 97, 200) | QRegion(60, 30, 97, 200);
+
+        rig.window->picture.show(frame);
+        QTRY_COMPARE(paints.areas, QList<QRegion>{frame});
+        rig.window->picture.show();
+        QTRY_COMPARE(paints.areas.size(), 2);
+        QCOMPARE(paints.areas.back().boundingRect(), rig.window->PicBoard->rect());  // all but under the grid
     }
 
     void pressOnTheBoardDoesNothing()

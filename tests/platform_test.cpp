@@ -4,6 +4,7 @@
 
 #include "platform/FixedText.h"
 #include "platform/LenientNumber.h"
+#include "platform/SoundModule.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,6 +17,26 @@
 
 using namespace mimble;
 using namespace mimble::testing;
+
+namespace {
+
+// Counts the alerts instead of sounding them.
+class CountingModulePlayer final : public ModuleSoundPlayer {
+public:
+    using ModuleSoundPlayer::ModuleSoundPlayer;
+    int alerts = 0;
+
+protected:
+    void alert() override { ++alerts; }
+};
+
+bool mapped(const char* library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+}  // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -196,6 +217,37 @@ private slots:
         pump.waitUntil(start + 0.5);
         pump.Delay(30.0f);
         QCOMPARE(clock.now() - start, 0.5);
+    }
+
+    // One story, as the sound libraries stay loaded once the module is in.
+    void soundOutputIsLoadedByTheFirstSound()
+    {
+        ModuleSoundPlayer sound;
+        ModuleSpeaker speech;
+        sound.stop();
+        speech.stop();
+        for (const char* library : {"libmimble_sound", "libQt6Multimedia", "libQt6TextToSpeech"})
+            QVERIFY2(!mapped(library), library);
+        sound.play(QStringLiteral("no such song.wav"));  // an unplayable file loads the output all the same
+        for (const char* library : {"libmimble_sound", "libQt6Multimedia", "libQt6TextToSpeech"})
+            QVERIFY2(mapped(library), library);
+        sound.stop();
+    }
+
+    void withoutTheSoundModuleEverySoundAlertsAndNothingIsSaid()
+    {
+        QTemporaryDir empty;
+        CountingModulePlayer sound(empty.path());
+        ModuleSpeaker speech(empty.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sound output: ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sound output: ")));
+        sound.play(QStringLiteral("SetupSong.wav"));
+        sound.stop();
+        sound.play(QStringLiteral("Mimble.wav"));
+        QCOMPARE(sound.alerts, 2);
+        speech.say(QStringLiteral("Well done!"));
+        speech.stop();
+        speech.say(QStringLiteral("Try again."));
     }
 
     void realClockSleepsUntilItsDeadline()

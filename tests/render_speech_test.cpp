@@ -7,6 +7,7 @@
 #include "speech_reference.h"
 
 #include <QRect>
+#include <QRegion>
 #include <QTest>
 
 using namespace mimble;
@@ -49,7 +50,11 @@ private slots:
         EventPump pump(clock);
         BoardPicture picture;
         int shows = 0;
-        picture.changed = [&] { ++shows; };
+        QRegion handedOver;
+        picture.changed = [&](const QRegion& area) {
+            ++shows;
+            handedOver = area;
+        };
 
         BSay(picture, text, pump);
 
@@ -68,6 +73,13 @@ private slots:
         QCOMPARE(anyPixel(shown, QRect(121, 121, 229, 39), Black), !text.isEmpty());
         QTEST(anyPixel(shown, QRect(356, 100, 389, 60), Black), "pastTheBox");
         QCOMPARE(shown.image(), speechBoxOver(Surface(745, 367).image(), text));
+
+        // The window is handed the box and the text, and nothing much beyond them.
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != DarkGrey && !handedOver.contains(QPoint(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) changed but was not handed over").arg(x).arg(y)));
+        QVERIFY(handedOver.boundingRect().height() < 80);
     }
 
     // On a high-density screen the box, its shadow and the point cover whole logical

@@ -3,7 +3,7 @@
 #include "support/MimbleRig.h"
 #include "support/RulesText.h"
 
-#include "platform/QtSpeaker.h"
+#include "platform/sound/QtSpeaker.h"
 #include "play/PlayBoard.h"
 #include "play/PlayTexts.h"
 #include "play/SpeechLine.h"

@@ -323,7 +323,6 @@ int main(int argc, char* argv[])
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
     QTemporaryDir config;  // the settings of this run, away from the user's own
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ViewerTest test;
     return QTest::qExec(&test, argc, argv);

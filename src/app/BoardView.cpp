@@ -16,13 +16,13 @@ namespace mimble {
 BoardView::BoardView(BoardPicture& picture, QWidget* parent) : QWidget(parent), picture_(picture)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    picture_.changed = [this] {
+    picture_.changed = [this](const QRegion& area) {
         // The redraw a paint runs is shown by that same paint: asking for another
         // paint here would be taken for a new request and redraw the board for ever.
         if (repainting_)
             return;
         programFrame_ = true;
-        update();
+        update(area);
     };
 }
 
@@ -36,6 +36,7 @@ void BoardView::paintEvent(QPaintEvent*)
         const QScopedValueRollback redrawing(repainting_, true);
         repaintBoard();
     }
+    // Qt clips the painting to the parts asked for: for a glide frame, the blocks it changed.
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(picture_.surface.background()));
     painter.drawImage(0, 0, picture_.surface.image());  // the image carries the surface's ratio

@@ -190,7 +190,9 @@ void frmMimble::start()
 void frmMimble::loadStep()
 {
     MimbleSet = QStringLiteral("Standard");
-    GetBoardColor();
+    // The board colour without GetBoardColor's drawing: SetGame below draws the same empty
+    // squares on the same surfaces before anything is shown, so a start draws them once.
+    setBoardColor();
     GetDragSpeed();
     GetMimbleSet();
     books.BookFileName = QStringLiteral("boards");
@@ -222,9 +224,11 @@ void frmMimble::ActivateGame() { play_->ActivateGame(); }
 
 void frmMimble::GetBoardColor()
 {
-    renderer.BoardColor = 0xFF008000;
+    setBoardColor();
     renderer.DrawRollUpBoard();
 }
+
+void frmMimble::setBoardColor() { renderer.BoardColor = 0xFF008000; }
 
 void frmMimble::GetDragSpeed()
 {

@@ -109,6 +109,7 @@ private:
     void buildControls();
     void buildMenus();
     void loadStep();
+    void setBoardColor();
     // The activation step runs when the main window becomes the program's active
     // window for the first time and when the user comes back to it from the About box
     // or the web viewer; not after another application or a message box.

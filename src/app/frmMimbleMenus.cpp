@@ -19,6 +19,10 @@ AuxiliaryWindows& frmMimble::auxiliary()
 
 void frmMimble::mnuAbout_Click() { auxiliary().showAbout(); }
 
-void frmMimble::mnuRegister_Click() { auxiliary().showFeedback(QString::fromLatin1(FeedbackUrl)); }
+void frmMimble::mnuRegister_Click()
+{
+    // The desktop tests point the viewer at a page of their own.
+    auxiliary().showFeedback(qEnvironmentVariable("MIMBLE_FEEDBACK_ADDRESS", QString::fromLatin1(FeedbackUrl)));
+}
 
 }  // namespace mimble

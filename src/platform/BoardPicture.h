@@ -4,6 +4,8 @@
 
 #include "platform/Surface.h"
 
+#include <QRegion>
+
 #include <functional>
 
 namespace mimble {
@@ -16,12 +18,15 @@ struct BoardPicture {
 
     Surface surface;
     bool persistent = true;
-    std::function<void()> changed;  // tells the widget to show the surface again
+    // Tells the widget to show these parts of the surface again (in the surface's
+    // logical pixels); only they go to the window system.
+    std::function<void(const QRegion&)> changed;
 
-    void show() const
+    void show() const { show(QRegion(0, 0, surface.width(), surface.height())); }
+    void show(const QRegion& area) const
     {
         if (changed)
-            changed();
+            changed(area);
     }
 };
 

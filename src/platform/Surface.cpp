@@ -229,10 +229,10 @@ void Surface::point(int x, int y, QRgb colour)
     textPos_ = QPoint(x, y);
 }
 
-void Surface::print(const QString& text, QRgb colour, const QFont& font)
+QRect Surface::print(const QString& text, QRgb colour, const QFont& font)
 {
     if (text.isEmpty() || image_.isNull())
-        return;
+        return {};
     // The image carries the surface's ratio, so the painter works in logical pixels and
     // the letters are drawn at the device resolution.
     QPainter painter(&image_);
@@ -240,10 +240,15 @@ void Surface::print(const QString& text, QRgb colour, const QFont& font)
     painter.setPen(QColor::fromRgb(colour));
     const QFontMetrics metrics(font);
     int y = textPos_.y();
+    QRect touched;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
-        painter.drawText(textPos_.x(), y + metrics.ascent(), line);
+        const QPoint baseline(textPos_.x(), y + metrics.ascent());
+        painter.drawText(baseline, line);
+        // The glyphs' own bounds, and a pixel around them for the smoothed edges.
+        touched |= metrics.boundingRect(line).translated(baseline).adjusted(-1, -1, 1, 1);
         y += metrics.height();
     }
+    return touched;
 }
 
 }  // namespace mimble

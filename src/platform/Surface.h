@@ -63,8 +63,9 @@ public:
     void boxOutline(int x1, int y1, int x2, int y2, QRgb colour);
     // Plots one pixel and moves the text position there.
     void point(int x, int y, QRgb colour);
-    // Prints at the text position, without a background of its own, at the device resolution.
-    void print(const QString& text, QRgb colour, const QFont& font);
+    // Prints at the text position, without a background of its own, at the device
+    // resolution; returns the area (in logical pixels) the text may have touched.
+    QRect print(const QString& text, QRgb colour, const QFont& font);
 
     // The colour of a logical pixel (its first device pixel).
     QRgb pixel(int x, int y) const { return image_.pixel(toDevice(x), toDevice(y)); }

@@ -22,8 +22,8 @@ void BSay(BoardPicture& board, const QString& TextToSay, EventPump& pump)
     picture.fillBox(105, 105, 355, 165, 0xFF000000);
     picture.fillBox(100, 100, 350, 160, 0xFF00FFFF);
     picture.point(120, 120, 0xFFFFFFFF);
-    picture.print(TextToSay, 0xFF000000, speechFont());
-    board.show();
+    const QRect text = picture.print(TextToSay, 0xFF000000, speechFont());
+    board.show(QRegion(100, 100, 256, 66) | text);  // the box with its shadow, and the text
     pump.yield();
 }
 

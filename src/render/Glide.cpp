@@ -9,8 +9,11 @@
 #include "render/SpriteClip.h"
 #include "render/SpriteStores.h"
 
+#include <QRegion>
+
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace mimble {
 
@@ -33,6 +36,33 @@ constexpr PoseStep PoseSteps[] = {
 };
 
 int sign(int value) { return (value > 0) - (value < 0); }
+
+void copyArea(Surface& to, const Surface& from, const QRect& area)
+{
+    to.blt(area.x(), area.y(), area.width(), area.height(), from, area.x(), area.y(), RasterOp::SrcCopy);
+}
+
+// Where a glide frame put its sprite, and the keys of the surfaces it left behind. A
+// QImage's key changes whenever its pixels may have changed, so while the keys hold,
+// nothing else has drawn on them since: `picWork` and the shown picture still hold the
+// background with this one sprite block, and the next frame needs to mend and hand over
+// only the old block and the new one.
+struct FrameTrail {
+    QRect block;
+    qint64 work = 0, background = 0, shown = 0;
+
+    FrameTrail(const QRect& block, const Surface& work, const Surface& background, const Surface& shown)
+        : block(block), work(work.image().cacheKey()), background(background.image().cacheKey()),
+          shown(shown.image().cacheKey())
+    {
+    }
+
+    bool holds(const Surface& work, const Surface& background, const Surface& shown) const
+    {
+        return this->work == work.image().cacheKey() && this->background == background.image().cacheKey()
+            && this->shown == shown.image().cacheKey();
+    }
+};
 
 }  // namespace
 
@@ -97,19 +127,33 @@ void Glider::FloatPiece()
     BoardRenderer& renderer = parts_.renderer;
     Surface& shown = parts_.picture.surface;
     const int width = shown.width(), height = shown.height();
+    const QRect whole(0, 0, width, height);
 
     renderer.ShowCBoard();
     parts_.pump.yield();
     renderer.picWorkBoard.blt(0, 0, width, height, shown, 0, 0, RasterOp::SrcCopy);
 
+    // Each frame shows the glide's background with the sprite at its new place. The first
+    // frame, and any frame after something else has drawn, composes the whole picture;
+    // the others mend only the last sprite's block and hand over that and the new one.
+    std::optional<FrameTrail> trail;
     for (PathIndex = 0; PathIndex <= PathCount - 1 && !parts_.pump.stopped(); PathIndex += FrameStep) {
-        renderer.picWork.blt(0, 0, width, height, renderer.picWorkBoard, 0, 0, RasterOp::SrcCopy);
         GlideFrame frame = loadMousePose();
         frame.pathIndex = PathIndex;
         frame.corner = QPoint(PathX[std::size_t(PathIndex)] - SpriteOffset, PathY[std::size_t(PathIndex)] - SpriteOffset);
+        const QRect block = QRect(frame.corner, QSize(frame.blockWidth, SpriteBlockHeight)) & whole;
+        QRegion changed(whole);
+        if (trail && trail->holds(renderer.picWork, renderer.picWorkBoard, shown)) {
+            copyArea(renderer.picWork, renderer.picWorkBoard, trail->block);
+            changed = QRegion(trail->block) | block;
+        } else {
+            renderer.picWork.blt(0, 0, width, height, renderer.picWorkBoard, 0, 0, RasterOp::SrcCopy);
+        }
         parts_.clip.draw(renderer.picWork, frame.corner.x(), frame.corner.y(), frame.blockWidth);
-        shown.blt(0, 0, width, height, renderer.picWork, 0, 0, RasterOp::SrcCopy);
-        parts_.picture.show();
+        for (const QRect& area : changed)
+            copyArea(shown, renderer.picWork, area);
+        trail.emplace(block, renderer.picWork, renderer.picWorkBoard, shown);
+        parts_.picture.show(changed);
         if (frameShown)
             frameShown(frame);
         parts_.pump.yield();

@@ -19,12 +19,12 @@ constexpr char PieceLetters[] = "cqrbkp";
 constexpr const char* PiecePictures[] = {"piece-king", "piece-queen", "piece-rook",
                                          "piece-bishop", "piece-knight", "piece-pawn"};
 
+QString mouseName(std::size_t pose) { return QStringLiteral("mouse-%1").arg(pose); }
+QString bigMouseName(std::size_t pose) { return QStringLiteral("big-mouse-%1").arg(pose); }
+
 }  // namespace
 
-SpriteStores::SpriteStores(qreal ratio) : ratio_(Surface::usableRatio(ratio))
-{
-    load();
-}
+SpriteStores::SpriteStores(qreal ratio) : ratio_(Surface::usableRatio(ratio)) {}
 
 void SpriteStores::setRatio(qreal ratio)
 {
@@ -32,26 +32,46 @@ void SpriteStores::setRatio(qreal ratio)
     if (ratio == ratio_)
         return;
     ratio_ = ratio;
-    load();
+    forEachSlot([this](Slot& slot, const QString& name) {
+        if (slot)
+            *slot = spriteFromFigure(Artwork::picture(name, ratio_));
+    });
 }
 
-void SpriteStores::load()
+template <typename Visit>
+void SpriteStores::forEachSlot(Visit visit)
 {
-    auto loadSprite = [this](const QString& name) { return spriteFromFigure(Artwork::picture(name, ratio_)); };
     for (std::size_t i = 0; i < pieces_.size(); ++i)
-        pieces_[i] = loadSprite(QLatin1String(PiecePictures[i]));
+        visit(pieces_[i], QLatin1String(PiecePictures[i]));
     for (std::size_t pose = 0; pose < mice_.size(); ++pose)
-        mice_[pose] = loadSprite(QStringLiteral("mouse-%1").arg(pose));
+        visit(mice_[pose], mouseName(pose));
     for (std::size_t pose = 0; pose < bigMice_.size(); ++pose)
-        bigMice_[pose] = loadSprite(QStringLiteral("big-mouse-%1").arg(pose));
+        visit(bigMice_[pose], bigMouseName(pose));
+}
+
+const SpritePair& SpriteStores::loaded(Slot& slot, const QString& name) const
+{
+    if (!slot)
+        slot = spriteFromFigure(Artwork::picture(name, ratio_));
+    return *slot;
 }
 
 const SpritePair* SpriteStores::piece(char letter) const
 {
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         if (PieceLetters[i] == letter)
-            return &pieces_[i];
+            return &loaded(pieces_[i], QLatin1String(PiecePictures[i]));
     return nullptr;
+}
+
+const SpritePair& SpriteStores::mouse(int pose) const
+{
+    return loaded(mice_.at(std::size_t(pose)), mouseName(std::size_t(pose)));
+}
+
+const SpritePair& SpriteStores::bigMouse(int pose) const
+{
+    return loaded(bigMice_.at(std::size_t(pose)), bigMouseName(std::size_t(pose)));
 }
 
 SpritePair spriteFromFigure(QImage figure)

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <array>
+#include <optional>
 
 namespace mimble {
 
@@ -30,28 +31,35 @@ inline constexpr int CartoonPictureHeight = 203;
 inline constexpr int FigureAlpha = 128;
 
 // The pictures of the white-set pieces (`frmStPieces`) and of the cartoon mice
-// (`frmCartoons`), loaded from the program's artwork at a device pixel ratio.
+// (`frmCartoons`), loaded from the program's artwork at a device pixel ratio, each when
+// it is first asked for and then kept: the first board needs only the pieces it shows,
+// and no mouse.
 class SpriteStores {
 public:
-    explicit SpriteStores(qreal ratio = 1);  // loads every sprite from the artwork
+    explicit SpriteStores(qreal ratio = 1);
 
     qreal ratio() const { return ratio_; }
-    // Loads every sprite again at another ratio (the window went to another screen).
-    // The pairs stay where they are, so references to them remain valid.
+    // Loads the sprites loaded so far again at another ratio (the window went to another
+    // screen), the others load at it when first asked for. The pairs stay where they
+    // are, so references to them remain valid.
     void setRatio(qreal ratio);
 
     // The pair for a piece letter ("c", "q", "r", "b", "k", "p"), or nullptr.
     const SpritePair* piece(char letter) const;
-    const SpritePair& mouse(int pose) const { return mice_[std::size_t(pose)]; }       // picMouse / picMouseMat 0..2
-    const SpritePair& bigMouse(int pose) const { return bigMice_[std::size_t(pose)]; } // picBMouse / picBMouseMat 0..1
+    const SpritePair& mouse(int pose) const;     // picMouse / picMouseMat 0..2
+    const SpritePair& bigMouse(int pose) const;  // picBMouse / picBMouseMat 0..1
 
 private:
-    void load();
+    using Slot = std::optional<SpritePair>;
+    const SpritePair& loaded(Slot& slot, const QString& name) const;
+    // Calls `visit` with every slot and the name of its picture.
+    template <typename Visit>
+    void forEachSlot(Visit visit);
 
     qreal ratio_;
-    std::array<SpritePair, 6> pieces_;  // king, queen, rook, bishop, knight, pawn
-    std::array<SpritePair, 3> mice_;
-    std::array<SpritePair, 2> bigMice_;
+    mutable std::array<Slot, 6> pieces_;  // king, queen, rook, bishop, knight, pawn
+    mutable std::array<Slot, 3> mice_;
+    mutable std::array<Slot, 2> bigMice_;
 };
 
 // Splits a rendered figure (any format with alpha) into a sprite pair: a pixel whose alpha

@@ -10,7 +10,8 @@
 namespace mimble {
 
 // Plays wave files through Qt Multimedia. Make one after the application object and
-// keep it for the whole run; the sound stops when it is destroyed.
+// keep it for the whole run; the sound stops when it is destroyed. The program makes it
+// in the sound module at its first sound (platform/SoundModule.h).
 //
 // A file that is missing or is no wave file sounds the alert instead. Without any
 // audio output nothing plays, and play() costs no more than the file check.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/QtSpeaker.h"
+#include "platform/sound/QtSpeaker.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
