@@ -5,9 +5,13 @@
 #include "render/Artwork.h"
 #include "render/SpriteStores.h"
 #include "render/painting/ArtFolder.h"
+#include "render/painting/PixelFile.h"
 #include "render/painting/Scenes.h"
 
+#include <QDir>
 #include <QTest>
+
+#include <cstring>
 
 #include <functional>
 
@@ -247,6 +251,69 @@ private slots:
         QFETCH(QIcon, icon);
         QFETCH(QSize, size);
         QCOMPARE(icon.availableSizes(), QList<QSize>{size});
+    }
+
+    // The program reads the pixel files the build embeds; they must show exactly what the
+    // PNG pictures rendered beside them show, in the format a PNG decodes to.
+    void embeddedPicturesAreTheRenderedPngs()
+    {
+        const QDir built(QStringLiteral(MIMBLE_ART_BUILD_DIR));
+        const QStringList pngs = built.entryList({QStringLiteral("*.png")});
+        QVERIFY(pngs.size() >= 20 * 4);
+        for (const QString& png : pngs) {
+            const QString base = QFileInfo(png).completeBaseName();
+            const qsizetype at = base.indexOf(QLatin1Char('@'));
+            const qreal ratio = at < 0 ? 1 : base.mid(at + 1).chopped(1).toDouble();
+            QImage expected(built.filePath(png));
+            expected.setDevicePixelRatio(ratio);
+            const QImage embedded = Artwork::picture(base.left(at), ratio);
+            QVERIFY2(embedded.format() == expected.format() && embedded == expected, qPrintable(png));
+        }
+    }
+
+    void pixelFileKeepsEveryValue()
+    {
+        QImage picture(3, 2, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        picture.setPixel(0, 0, qRgba(10, 20, 30, 40));  // half-transparent edges of a figure
+        picture.setPixel(1, 0, qRgba(128, 128, 128, 128));
+        picture.setPixel(2, 1, Yellow);
+        const QImage read = fromPixelFile(pixelFile(picture));
+        QCOMPARE(read.format(), QImage::Format_ARGB32);
+        QCOMPARE(read, picture.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(pixelFileSize(pixelFile(picture)), QSize(3, 2));
+
+        QImage opaque(2, 2, QImage::Format_RGB32);
+        opaque.fill(Green);
+        QCOMPARE(fromPixelFile(pixelFile(opaque)).format(), QImage::Format_RGB32);
+        QCOMPARE(fromPixelFile(pixelFile(opaque)), opaque);
+    }
+
+    void brokenPixelFileIsNull_data()
+    {
+        QImage picture(4, 3, QImage::Format_ARGB32);
+        picture.fill(Yellow);
+        const QByteArray good = pixelFile(picture);
+        auto withWord = [&good](int offset, quint32 value) {
+            QByteArray changed = good;
+            std::memcpy(changed.data() + offset, &value, sizeof value);
+            return changed;
+        };
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("half a header") << good.left(7);
+        QTest::newRow("another kind of file") << QByteArray("\x89PNG\r\n\x1a\n").append(good.mid(8));
+        QTest::newRow("a pixel short") << good.chopped(4);
+        QTest::newRow("a byte too many") << good + QByteArray(1, 0);
+        QTest::newRow("no width") << withWord(4, 0);
+        QTest::newRow("a side beyond any picture") << withWord(8, 1u << 30);
+        QTest::newRow("an unknown pixel format") << withWord(12, quint32(QImage::Format_Indexed8));
+    }
+    void brokenPixelFileIsNull()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY(fromPixelFile(data).isNull());
+        QVERIFY(!pixelFileSize(data).isValid());
     }
 
     void unknownPictureIsNull()

@@ -145,9 +145,14 @@ void Surface::setImage(QImage image)
     const qreal ratio = usableRatio(image.devicePixelRatio());
     image_ = std::move(image).convertToFormat(QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
-    for (int y = 0; y < image_.height(); ++y) {
-        auto* row = reinterpret_cast<quint32*>(image_.scanLine(y));
-        for (int x = 0; x < image_.width(); ++x)
+    // Sizes read once and the pixels reached once: per-pixel calls into the image would
+    // cost more than the loop's own work.
+    const int deviceWidth = image_.width(), deviceHeight = image_.height();
+    const qsizetype stride = image_.bytesPerLine();
+    uchar* bits = image_.bits();
+    for (int y = 0; y < deviceHeight; ++y) {
+        auto* row = reinterpret_cast<quint32*>(bits + y * stride);
+        for (int x = 0; x < deviceWidth; ++x)
             row[x] |= Opaque;
     }
     ratio_ = ratio;

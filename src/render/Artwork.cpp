@@ -5,10 +5,11 @@
 #include "platform/Surface.h"
 #include "render/ArtworkIconEngine.h"
 #include "render/painting/ArtFolder.h"
+#include "render/painting/PixelFile.h"
 #include "render/painting/Scenes.h"
 
 #include <QFile>
-#include <QImageReader>
+#include <QResource>
 
 #include <stdexcept>
 
@@ -28,37 +29,30 @@ const char* const ButtonNames[] = {"button-setup-song", "button-piece-dance", "b
 
 QString resourceName(const QString& name, qreal ratio)
 {
-    if (ratio == 1)
-        return QStringLiteral(":/art/%1.png").arg(name);
-    // Enough digits that only the very ratio finds its pictures.
-    return QStringLiteral(":/art/%1@%2x.png").arg(name, QString::number(ratio, 'g', 12));
-}
-
-// Naming the format and turning detection off keeps the reader from loading every image
-// format plugin of the system, which would cost more than decoding all the pictures.
-QImageReader& open(QImageReader& reader, const QString& name, qreal ratio)
-{
     static const bool registered = (registerArtResources(), true);
     Q_UNUSED(registered);
-    reader.setFileName(resourceName(name, ratio));
-    reader.setFormat("png");
-    reader.setAutoDetectImageFormat(false);
-    return reader;
+    if (ratio == 1)
+        return QStringLiteral(":/art/%1.pixels").arg(name);
+    // Enough digits that only the very ratio finds its pictures.
+    return QStringLiteral(":/art/%1@%2x.pixels").arg(name, QString::number(ratio, 'g', 12));
+}
+
+// The picture's pixel file; empty when it was not rendered at build time for this ratio.
+QByteArray pixelData(const QString& name, qreal ratio)
+{
+    const QResource resource(resourceName(name, ratio));
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
 }
 
 QImage decoded(const QString& name, qreal ratio)
 {
-    QImageReader reader;
-    if (!QFile::exists(open(reader, name, ratio).fileName()))
-        return {};  // not rendered at build time for this ratio
-    return reader.read();
+    return fromPixelFile(pixelData(name, ratio));
 }
 
-// The logical size, from the header of the picture at ratio 1 alone.
+// The logical size: the size of the picture at ratio 1.
 QSize logicalSize(const QString& name)
 {
-    QImageReader reader;
-    return open(reader, name, 1).size();
+    return pixelFileSize(pixelData(name, 1));
 }
 
 // Paints a picture from the embedded SVG sources, as the build does for its ratios.

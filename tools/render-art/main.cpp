@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the program's artwork into PNG pictures:
-//   render_art <svg folder> <output folder> <picture.png>...
+// Renders the program's artwork into pictures:
+//   render_art <svg folder> <output folder> <picture.png | picture.pixels>...
 // A composed picture (src/render/painting/Scenes.cpp) is drawn from its scene; any other
 // picture is the SVG of the same name at its own size, on a transparent background.
 // A name such as "piece-king@1.5x.png" asks for the picture at device pixel ratio 1.5.
+// A ".png" name is written as PNG, a ".pixels" name as the pixel file the program embeds.
 #include "render/painting/ArtFolder.h"
+#include "render/painting/PixelFile.h"
 #include "render/painting/Scenes.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -37,6 +40,14 @@ Request parse(const QString& fileName)
     return {base.left(at), ratio};
 }
 
+bool write(const QImage& picture, const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".pixels")))
+        return picture.save(path);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(pixelFile(picture)) >= 0 && file.commit();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -46,7 +57,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: render_art <svg folder> <output folder> <picture.png>...\n");
+        std::fprintf(stderr, "usage: render_art <svg folder> <output folder> <picture.png | picture.pixels>...\n");
         return 2;
     }
     const ArtFolder art(args.at(1));
@@ -56,12 +67,19 @@ int main(int argc, char* argv[])
         return 1;
     }
     try {
+        // The same picture asked for in both forms one after the other is rendered once.
+        QString renderedBase;
+        QImage picture;
         for (qsizetype i = 3; i < args.size(); ++i) {
-            const Request request = parse(args.at(i));
-            QImage picture = composedPicture(art, request.name, request.ratio);
-            if (picture.isNull())
-                picture = art.render(request.name, request.ratio);
-            if (!picture.save(output.filePath(args.at(i))))
+            const QString base = QFileInfo(args.at(i)).completeBaseName();
+            if (base != renderedBase) {
+                const Request request = parse(args.at(i));
+                picture = composedPicture(art, request.name, request.ratio);
+                if (picture.isNull())
+                    picture = art.render(request.name, request.ratio);
+                renderedBase = base;
+            }
+            if (!write(picture, output.filePath(args.at(i))))
                 throw std::runtime_error("cannot write " + output.filePath(args.at(i)).toStdString());
         }
     } catch (const std::exception& error) {
