@@ -10,9 +10,9 @@
 
 #include <memory>
 
-// Qt's own setter of the application-wide shared OpenGL context. Qt WebEngine's
-// documentation names it as the way to hand the web engine a context made by the
-// application itself; the web engine declares it the same way.
+// Qt's own setter of the application-wide shared OpenGL context, which Qt GUI exports
+// without a public header. Qt WebEngine's own set-up makes its shared context through it
+// and declares it the same way; the desktop test shows a page drawn with it.
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 QT_END_NAMESPACE
