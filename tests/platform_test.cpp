@@ -3,6 +3,7 @@
 #include "support/TestPlatform.h"
 
 #include "platform/FixedText.h"
+#include "platform/IniStoredObjects.h"
 #include "platform/LenientNumber.h"
 #include "platform/SoundModule.h"
 
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QtNumeric>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace mimble;
@@ -180,6 +182,96 @@ private slots:
         settings.readDragSpeed();
         QVERIFY(QFileInfo(settingsFile(config_, QStringLiteral("Mimble"))).isDir());
         QDir(config_.path()).rmdir(QStringLiteral("Mimble.conf"));
+    }
+
+    // The check agrees with QSettings itself: a value it finds is one QSettings rebuilds
+    // as an object (here a harmless stored number), and the texts it passes are read as
+    // texts, in every spelling of quotes, escapes, lists, comments and continued lines.
+    void storedObjectsFoundAsQSettingsReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("lines");  // of section [S]; the value is that of "key"
+        QTest::addColumn<bool>("holds");
+        const QByteArray seven = "\\0\\0\\0\\x2\\0\\0\\0\\0\\x7)";  // the number 7
+        QTest::newRow("plain") << "key=@Variant(" + seven << true;
+        QTest::newRow("blanks around") << "key =   @Variant(" + seven + "  " << true;
+        QTest::newRow("quoted") << "key=\"@Variant(" + seven + "\"" << true;
+        QTest::newRow("second in a list") << "key=a, @Variant(" + seven << true;
+        QTest::newRow("hex at sign") << "key=\\x40Variant(" + seven << true;
+        QTest::newRow("hex at sign, wrapped") << "key=\\x10040Variant(" + seven << true;
+        QTest::newRow("octal at sign") << "key=\\100Variant(" + seven << true;
+        QTest::newRow("dropped escape") << "key=@\\zVariant(" + seven << true;
+        QTest::newRow("quotes and blanks") << "key=\"@\"   Variant(" + seven << true;
+        QTest::newRow("continued line") << "key=@Var\\\niant(" + seven << true;
+        QTest::newRow("escaped at sign") << "key=@@Variant(" + seven << false;
+        QTest::newRow("inside a text") << "key=x@Variant(" + seven << false;
+        QTest::newRow("blank inside") << "key=@ Variant(" + seven << false;
+        QTest::newRow("at sign dropped") << "key=\\@Variant(" + seven << false;
+        QTest::newRow("comment line") << ";key=@Variant(" + seven << false;
+        QTest::newRow("after a comment") << "key=1;@Variant(" + seven << false;
+        QTest::newRow("no key") << "@Variant(" + seven << false;
+        QTest::newRow("in the key") << QByteArray("@Variant(x)=1") << false;
+    }
+    void storedObjectsFoundAsQSettingsReadsThem()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, holds);
+        const QByteArray text = "[S]\n" + lines + "\n";
+        QCOMPARE(iniTextHoldsStoredObject(text), holds);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("check.ini"));
+        writeFile(path, text);
+        const QVariant read = QSettings(path, QSettings::IniFormat).value(QStringLiteral("S/key"));
+        const QVariantList elements = read.typeId() == QMetaType::QVariantList ? read.toList() : QVariantList{read};
+        const bool rebuilt = std::any_of(elements.begin(), elements.end(),
+                                         [](const QVariant& element) { return element.typeId() == QMetaType::Int; });
+        QCOMPARE(rebuilt, holds);
+    }
+
+    // QSettings rebuilds a value written as "@Variant(...)" from the bytes inside, and a
+    // list there claiming four billion entries makes it ask for 128 GB at once. Such a file
+    // reads as if it were missing, in whatever spelling the value takes.
+    void settingsFileWithAStoredObjectReadsAsMissing_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        const QByteArray list = "\\0\\0\\0\\t\\0\\xff\\xff\\xff\\xf0)";
+        QTest::newRow("plain") << "@Variant(" + list;
+        QTest::newRow("quoted") << "\"@Variant(" + list + "\"";
+        QTest::newRow("in a list") << "a, @Variant(" + list;
+        QTest::newRow("at sign escaped") << "\\x40Variant(" + list;
+        QTest::newRow("at sign escaped long") << "\\x10040Variant(" + list;
+        QTest::newRow("letter dropped by an escape") << "@\\zVariant(" + list;
+        QTest::newRow("split by quotes") << "\"@\"  Variant(" + list;
+    }
+    void settingsFileWithAStoredObjectReadsAsMissing()
+    {
+        QFETCH(QByteArray, value);
+        const QString path = settingsFile(config_, QStringLiteral("Mimble"));
+        const QByteArray damaged = "[Startup]\nspeed=0.01\npieces=" + value + "\n[Play]\nspeak=0\n";
+        writeFile(path, damaged);
+        SettingsStore settings;
+        QCOMPARE(settings.readDragSpeed(), 0.0f);
+        QCOMPARE(settings.readPieceSet(), QStringLiteral("Standard"));
+        QVERIFY(settings.readSpeak());
+
+        // Storing a speed sets the damaged file aside, whole, and starts a new one.
+        settings.writeDragSpeed(0.02f);
+        QCOMPARE(readFile(path + QStringLiteral(".damaged")), damaged);
+        QCOMPARE(settings.readDragSpeed(), 0.02f);
+        QVERIFY(settings.readSpeak());
+        QVERIFY(QFile::remove(path + QStringLiteral(".damaged")));
+    }
+
+    void textsThatOnlyLookLikeStoredObjectsAreRead()
+    {
+        const QString path = settingsFile(config_, QStringLiteral("Mimble"));
+        writeFile(path, "[Startup]\nspeed=0.01\npieces=@@Variant(x)\n[System]\nregistry=/tmp/a@Variant(b).reg\n");
+        SettingsStore settings;
+        QCOMPARE(settings.readDragSpeed(), 0.01f);
+        QCOMPARE(settings.readPieceSet(), QStringLiteral("@Variant(x)"));
+        settings.writeDragSpeed(0.02f);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".damaged")));
+        QCOMPARE(settings.readPieceSet(), QStringLiteral("@Variant(x)"));
     }
 
     void delayWaitsOnTheClockWithoutSpinning()

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SettingsStore.h"
 
+#include "platform/IniStoredObjects.h"
 #include "platform/LenientNumber.h"
 #include "platform/MessageBoxes.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace mimble {
 
@@ -30,11 +34,43 @@ std::optional<float> placementValue(const QString& text)
     return value;
 }
 
+// The files QSettings reads for an application: the user's (which it writes), then the
+// system's.
+QStringList settingsFiles(const QString& application)
+{
+    QStringList files;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        files.append(folder + QLatin1Char('/') + application + QStringLiteral(".conf"));
+    return files;
+}
+
+// A file whose reading would make QSettings rebuild a stored object, which can ask for
+// gigabytes at once (see IniStoredObjects.h). This store writes only plain text, so such
+// a file was damaged or written by something else: it counts as missing.
+bool holdsStoredObject(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && iniTextHoldsStoredObject(file.readAll());
+}
+
+// Moves a damaged settings file out of the way, whole, as "<name>.damaged" (numbered when
+// that name is taken), so that a new one can be written.
+bool setAside(const QString& path)
+{
+    QString aside = path + QStringLiteral(".damaged");
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged.") + QString::number(n);
+    return QFile::rename(path, aside);
+}
+
 }  // namespace
 
 QString SettingsStore::read(const QString& application, const QString& section, const QString& key,
                             const QString& fallback) const
 {
+    const QStringList files = settingsFiles(application);
+    if (std::any_of(files.begin(), files.end(), holdsStoredObject))
+        return fallback;
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, application);
     store.beginGroup(section);
     return store.value(key, fallback).toString();
@@ -43,6 +79,9 @@ QString SettingsStore::read(const QString& application, const QString& section, 
 void SettingsStore::write(const QString& application, const QString& section, const QString& key,
                           const QString& value)
 {
+    const QString userFile = settingsFiles(application).value(0);
+    if (holdsStoredObject(userFile) && !setAside(userFile))
+        return;  // nothing is written rather than the damaged file read
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, application);
     store.beginGroup(section);
     store.setValue(key, value);

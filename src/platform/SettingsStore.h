@@ -16,6 +16,8 @@ struct ViewerPlacement {
 // Every key, default and conversion of the per-user settings store lives here;
 // nothing else touches QSettings. Each application name is one file:
 // $XDG_CONFIG_HOME/<application>.conf, sections are groups, values are plain text.
+// A file holding a value QSettings would rebuild as an object (IniStoredObjects.h) reads
+// as missing, and is set aside whole as "<file>.damaged" when a value is next written.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
