@@ -9,18 +9,10 @@
 //
 // Run: build/bin/dance_cpu_bench [runs]   (default 3; about 25 s a run)
 
+#include "WindowBenchRig.h"
 #include "app/frmMimble.h"
-#include "platform/Clock.h"
-#include "platform/EventPump.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProgramLauncher.h"
-#include "platform/Registry.h"
-#include "platform/SettingsStore.h"
-#include "platform/SoundPlayer.h"
-#include "platform/Speaker.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -33,18 +25,13 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace mimble;
+using namespace mimble::bench;
 
 namespace {
-
-class NoRegistry final : public Registry {
-public:
-    bool query(std::uint32_t, const QString&, const QString&, Value&) const override { return false; }
-};
 
 // An Xvfb of our own on a display it picks itself; stopped when this object goes.
 class XServer {
@@ -95,14 +82,6 @@ private:
     pid_t pid_ = -1;
 };
 
-double ownProcessorSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -120,27 +99,19 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
     QApplication app(argc, argv);
-    if (!QFile::copy(QStringLiteral(MIMBLE_SOURCE_DIR "/data/boards.txt"), folder.filePath(QStringLiteral("boards.txt")))) {
-        std::fprintf(stderr, "cannot copy the sample book\n");
+    if (!runInFolderWithBook(folder))
         return 1;
-    }
-    QDir::setCurrent(folder.path());
 
-    SteadyClock clock;
-    EventPump pump(clock);
-    RecordedMessageBoxes messages;
-    SettingsStore settings;  // no stored speed: the first window calibrates
-    RecordedSoundPlayer sound;
-    RecordedSpeaker speech;
-    RecordedLauncher launcher;
-    NoRegistry registry;
-    const Platform platform{pump, messages, settings, sound, speech, launcher, registry};
+    WindowBenchParts parts;  // no stored speed: the first window calibrates
+    SteadyClock& clock = parts.clock;
+    EventPump& pump = parts.pump;
+    const Platform platform = parts.platform();
     {
         frmMimble first(platform);
         first.start();
         pump.Delay(0.5f);
     }
-    std::printf("X server %s, calibrated pause per frame %.4f s\n", display.c_str(), double(settings.readDragSpeed()));
+    std::printf("X server %s, calibrated pause per frame %.4f s\n", display.c_str(), double(parts.settings.readDragSpeed()));
 
     double programSum = 0, serverSum = 0, programFrames = 0, serverFrames = 0;
     for (int run = 1; run <= runs; ++run) {

@@ -7,20 +7,11 @@
 //
 // Run: build/bin/dance_length_bench   (offscreen by default; takes about 30 s)
 
+#include "WindowBenchRig.h"
 #include "app/frmMimble.h"
-#include "platform/Clock.h"
-#include "platform/EventPump.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProgramLauncher.h"
-#include "platform/Registry.h"
-#include "platform/SettingsStore.h"
-#include "platform/SoundPlayer.h"
-#include "platform/Speaker.h"
 #include "shows/DanceSongTiming.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -28,15 +19,7 @@
 #include <cstdio>
 
 using namespace mimble;
-
-namespace {
-
-class NoRegistry final : public Registry {
-public:
-    bool query(std::uint32_t, const QString&, const QString&, Value&) const override { return false; }
-};
-
-}  // namespace
+using namespace mimble::bench;
 
 int main(int argc, char* argv[])
 {
@@ -45,21 +28,12 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
     QApplication app(argc, argv);
-    if (!QFile::copy(QStringLiteral(MIMBLE_SOURCE_DIR "/data/boards.txt"), folder.filePath(QStringLiteral("boards.txt")))) {
-        std::fprintf(stderr, "cannot copy the sample book\n");
+    if (!runInFolderWithBook(folder))
         return 1;
-    }
-    QDir::setCurrent(folder.path());
 
-    SteadyClock clock;
-    EventPump pump(clock);
-    RecordedMessageBoxes messages;
-    SettingsStore settings;  // no stored speed: the first start calibrates
-    RecordedSoundPlayer sound;
-    RecordedSpeaker speech;
-    RecordedLauncher launcher;
-    NoRegistry registry;
-    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry});
+    WindowBenchParts parts;  // no stored speed: the first start calibrates
+    const SteadyClock& clock = parts.clock;
+    frmMimble window(parts.platform());
     window.start();
     window.activateWindow();
     QApplication::processEvents();
