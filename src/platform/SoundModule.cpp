@@ -32,26 +32,32 @@ std::unique_ptr<Made> makeFromModule(const QString& folder, const char* symbol)
 
 }  // namespace
 
-ModuleSoundPlayer::ModuleSoundPlayer(QString folder) : folder_(std::move(folder)) {}
+template <typename Made>
+Made* ModuleObject<Made>::get()
+{
+    if (!made_ && !failed_) {
+        made_ = makeFromModule<Made>(folder_, symbol_);
+        failed_ = !made_;
+    }
+    return made_.get();
+}
+
+ModuleSoundPlayer::ModuleSoundPlayer(QString folder) : output_(std::move(folder), SoundFactorySymbol) {}
 
 ModuleSoundPlayer::~ModuleSoundPlayer() = default;
 
 void ModuleSoundPlayer::play(const QString& path)
 {
-    if (!output_ && !failed_) {
-        output_ = makeFromModule<SoundPlayer>(folder_, SoundFactorySymbol);
-        failed_ = !output_;
-    }
-    if (output_)
-        output_->play(path);
+    if (SoundPlayer* output = output_.get())
+        output->play(path);
     else
         alert();
 }
 
 void ModuleSoundPlayer::stop()
 {
-    if (output_)
-        output_->stop();
+    if (SoundPlayer* output = output_.made())
+        output->stop();
 }
 
 void ModuleSoundPlayer::alert()
@@ -59,24 +65,20 @@ void ModuleSoundPlayer::alert()
     QApplication::beep();
 }
 
-ModuleSpeaker::ModuleSpeaker(QString folder) : folder_(std::move(folder)) {}
+ModuleSpeaker::ModuleSpeaker(QString folder) : voice_(std::move(folder), SpeakerFactorySymbol) {}
 
 ModuleSpeaker::~ModuleSpeaker() = default;
 
 void ModuleSpeaker::say(const QString& text)
 {
-    if (!voice_ && !failed_) {
-        voice_ = makeFromModule<Speaker>(folder_, SpeakerFactorySymbol);
-        failed_ = !voice_;
-    }
-    if (voice_)
-        voice_->say(text);
+    if (Speaker* voice = voice_.get())
+        voice->say(text);
 }
 
 void ModuleSpeaker::stop()
 {
-    if (voice_)
-        voice_->stop();
+    if (Speaker* voice = voice_.made())
+        voice->stop();
 }
 
 }  // namespace mimble

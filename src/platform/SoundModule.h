@@ -5,7 +5,10 @@
 #include "platform/SoundPlayer.h"
 #include "platform/Speaker.h"
 
+#include <QString>
+
 #include <memory>
+#include <utility>
 
 namespace mimble {
 
@@ -14,6 +17,23 @@ namespace mimble {
 // phrase: a run that stays silent never loads those libraries nor connects to a sound
 // server. The Setup Song's lead-in is counted from when play() returns, so loading the
 // module there leaves the first beat where it belongs.
+
+// One object made by the module, made when first needed; after a failed load it stays
+// missing, with no second try.
+template <typename Made>
+class ModuleObject {
+public:
+    ModuleObject(QString folder, const char* factorySymbol) : folder_(std::move(folder)), symbol_(factorySymbol) {}
+
+    Made* get();                              // loads the module if need be; null when it fails
+    Made* made() const { return made_.get(); }  // null until get() succeeded
+
+private:
+    QString folder_;
+    const char* symbol_;
+    std::unique_ptr<Made> made_;
+    bool failed_ = false;
+};
 
 // When the module cannot be loaded, every play() sounds the alert, as for a missing
 // wave file, and the program goes on without sound.
@@ -31,9 +51,7 @@ protected:
     virtual void alert();
 
 private:
-    QString folder_;
-    std::unique_ptr<SoundPlayer> output_;
-    bool failed_ = false;
+    ModuleObject<SoundPlayer> output_;
 };
 
 // When the module cannot be loaded, nothing is said and nothing is reported.
@@ -46,9 +64,7 @@ public:
     void stop() override;
 
 private:
-    QString folder_;
-    std::unique_ptr<Speaker> voice_;
-    bool failed_ = false;
+    ModuleObject<Speaker> voice_;
 };
 
 // The interface of the module: a function that makes its sound player, one that makes
