@@ -83,14 +83,23 @@ started+=($!)
 read -r -t 60 display < "$work/display" || fail "Xvfb named no display"
 metacity --display=":$display" --sm-disable --no-composite > /dev/null 2>&1 &
 started+=($!)
+# Keys go to the active window, and only a running window manager makes one active.
+wait_until() { local tries=600; until "$@"; do ((--tries)) || return 1; sleep 0.1; done; }
+manages() { DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; }
+wait_until manages || fail "metacity did not take the screen"
 DISPLAY=":$display" HOME="$work/user" XDG_DATA_HOME="$work/user/data" XDG_CONFIG_HOME="$work/user/config" \
     QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:detect_leaks=0}" \
     "$root/$bindir/mimble" > "$work/run.log" 2>&1 &
 program=$!
 windows=$(DISPLAY=":$display" timeout 120 xdotool search --sync --name '^Mimble and Chess$') \
     || { cat "$work/run.log" >&2; fail "the installed program showed no window"; }
-DISPLAY=":$display" timeout 60 xdotool windowactivate --sync "${windows%%$'\n'*}" key alt+q \
-    || fail "the program's window could not be made active"
+window=${windows%%$'\n'*}
+activate() {
+    DISPLAY=":$display" xdotool windowactivate "$window" 2> /dev/null
+    [ "$(DISPLAY=":$display" xdotool getactivewindow 2> /dev/null)" = "$window" ]
+}
+wait_until activate || fail "the program's window could not be made active"
+DISPLAY=":$display" xdotool key alt+q
 timeout 60 tail --pid="$program" -f /dev/null || fail "the installed program did not end when asked"
 status=0
 wait "$program" || status=$?
