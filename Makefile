@@ -4,7 +4,7 @@
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build check-deep clean
+.PHONY: run test deps configure build check-deep pictures clean
 
 run: build
 	mkdir -p $(BUILD_DIR)/run
@@ -38,6 +38,10 @@ check-deep: deps
 	cmake -C fuzz/BuildFlags.cmake -S . -B $(FUZZ_DIR) -G Ninja
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The README's pictures, made from the real program on a desktop of its own.
+pictures: build
+	scripts/make-pictures $(BUILD_DIR)
 
 deps:
 	scripts/install-deps
