@@ -126,8 +126,7 @@ QList<DesktopSystemTool> desktopSystemTools(const QStringList& currentDesktops)
     // "info-overview" page is its About page), hardinfo and cpu-x (GTK, any desktop).
     QList<DesktopSystemTool> tools = {
         {QStringLiteral("kinfocenter"), {}, {QStringLiteral("KDE")}},
-        {QStringLiteral("gnome-control-center"), {QStringLiteral("info-overview")},
-         {QStringLiteral("GNOME"), QStringLiteral("Unity"), QStringLiteral("Budgie")}},
+        {QStringLiteral("gnome-control-center"), {QStringLiteral("info-overview")}, {QStringLiteral("GNOME")}},
         {QStringLiteral("hardinfo"), {}, {}},
         {QStringLiteral("cpu-x"), {}, {}},
     };
