@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("black to move") << BlackMates << QByteArray("Corridor mate. 1...Ra1#")
                                        << "Corridor mate. Black to move.";
         QTest::newRow("no solution to check") << Ladder << QByteArray("Two rooks. 1.Qh5#")
-                                              << "Two rooks. White to move. " + PlayText::NoSolution;
+                                              << "Two rooks. White to move. " + PlayText::noSolution();
     }
     void openingIsSaid()
     {
@@ -105,7 +105,7 @@ private slots:
         rig.move("g1g2");
         rig.move("g1g7");  // the book's reply is not said: the child sees it glide
         rig.move("h6h8");
-        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::TryAgain, PlayText::TryAgain, PlayText::Solved}));
+        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::tryAgain(), PlayText::tryAgain(), PlayText::solved()}));
     }
 
     // Each move of the solution is said as it starts to glide, in words, not notation.
@@ -129,7 +129,7 @@ private slots:
         SpeechRig rig(bookFile({{1, 1, 'x', position, moves}}));
         rig.open();
         QTest::mouseClick(rig.play().cmdSolution, Qt::LeftButton);
-        QCOMPARE(rig.said().mid(1), QStringList{PlayText::Watch} + words + QStringList{PlayText::YourTurn});
+        QCOMPARE(rig.said().mid(1), QStringList{PlayText::watch()} + words + QStringList{PlayText::yourTurn()});
     }
 
     void speakSwitchIsStoredAndSilences()
@@ -145,13 +145,13 @@ private slots:
         QVERIFY(!rig.fakes.settings.readSpeak());
         QVERIFY(readFile(settingsFile(config_, QStringLiteral("Mimble"))).contains("[Play]\nspeak=0\n"));
         rig.move("g1g2");
-        QCOMPARE(play.lblMessage->text(), PlayText::TryAgain);  // shown, not said
+        QCOMPARE(play.lblMessage->text(), PlayText::tryAgain());  // shown, not said
         QCOMPARE(rig.said(), QStringList{LadderOpening});
 
         play.chkSpeak->click();
         QVERIFY(rig.fakes.settings.readSpeak());
         rig.move("g1g2");
-        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::TryAgain}));
+        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::tryAgain()}));
     }
 
     void storedSwitchOffIsSilentFromTheStart()
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(!play.isVisible());
         QCOMPARE(stopsBeforeClose, 0);
         QCOMPARE(rig.fakes.speech.stops, 1);
-        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::Watch, "Rook to g7, check"}));
+        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::watch(), "Rook to g7, check"}));
     }
 
     void showsDoNotSpeak()

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(play.isVisible());
         QVERIFY(play.isWindow());
         QCOMPARE(play.windowTitle(), QStringLiteral("Play - The rook ladder. Mate in 2"));
-        QCOMPARE(play.lblSide->text(), PlayText::WhiteToMove);
+        QCOMPARE(play.lblSide->text(), PlayText::whiteToMove());
         QCOMPARE(rig.board().position().pieceAt(square("g1")), 'R');
         QCOMPARE(rig.board().position().pieceAt(square("d7")), 'k');
 
@@ -167,12 +167,12 @@ private slots:
         QVERIFY(waiting);
         QVERIFY(replying);
         QCOMPARE(rig.board().position().pieceAt(square("e8")), 'k');
-        QCOMPARE(rig.play().lblSide->text(), PlayText::WhiteToMove);
+        QCOMPARE(rig.play().lblSide->text(), PlayText::whiteToMove());
         QCOMPARE(rig.bookBytes(), before);
 
         rig.move("h6h8");
         QVERIFY(rig.play().session().solved());
-        QCOMPARE(rig.message(), PlayText::Solved);
+        QCOMPARE(rig.message(), PlayText::solved());
         QCOMPARE(rig.fakes.sound.played.size(), 1);
         QVERIFY(rig.fakes.sound.played.first().endsWith(QStringLiteral("/Solved.wav")));
         QCOMPARE(changedBytes(before, rig.bookBytes()), 1);
@@ -209,7 +209,7 @@ private slots:
         QSignalSpy said(&rig.play(), &frmPlay::textShown);
 
         rig.move("g1g2");
-        QCOMPARE(rig.message(), PlayText::TryAgain);
+        QCOMPARE(rig.message(), PlayText::tryAgain());
         QCOMPARE(rig.board().position(), start);
         rig.drag("h6", rig.centre("h5"));
         QCOMPARE(rig.bookBytes(), before);
@@ -223,8 +223,8 @@ private slots:
         for (const QList<QVariant>& shown : said)
             if (shown.at(0).value<frmPlay::Line>() == frmPlay::Line::Message)
                 messages << shown.at(1).toString();
-        QCOMPARE(messages, QStringList({PlayText::TryAgain, PlayText::TryAgain, PlayText::TryAgain, PlayText::Watch,
-                                        PlayText::YourTurn}));
+        QCOMPARE(messages, QStringList({PlayText::tryAgain(), PlayText::tryAgain(), PlayText::tryAgain(), PlayText::watch(),
+                                        PlayText::yourTurn()}));
         // Slowly: three moves, each with a pause before it and one after.
         QVERIFY(rig.fakes.clock.now() - third >= 3 * (PlayTiming::SolutionGlide + PlayTiming::SolutionPause));
         QCOMPARE(rig.board().position(), start);
@@ -272,7 +272,7 @@ private slots:
         QTest::mouseClick(rig.play().cmdSolution, Qt::LeftButton);
         QTEST(rig.mark(), "mark");
         QCOMPARE(rig.board().position(), start);
-        QCOMPARE(rig.message(), PlayText::YourTurn);
+        QCOMPARE(rig.message(), PlayText::yourTurn());
         rig.move("g1g7");  // the child may try again
         QCOMPARE(rig.board().position().pieceAt(square("e8")), 'k');
     }
@@ -284,7 +284,7 @@ private slots:
         const QByteArray changed = bookFile({{1, 1, 'x', BackRank, "Another puzzle. 1.Re8#"}});
         writeFile(rig.bookPath(), changed);
         rig.move("e1e8");
-        QCOMPARE(rig.message(), PlayText::Solved);
+        QCOMPARE(rig.message(), PlayText::solved());
         QCOMPARE(rig.bookBytes(), changed);
         QCOMPARE(rig.fakes.messages.texts.size(), 1);
         const QString text = rig.fakes.messages.texts.first();
@@ -314,10 +314,10 @@ private slots:
         rig.click("a7");
         rig.click("a8");
         QVERIFY(rig.play().promotion->isVisible());
-        QCOMPARE(rig.message(), PlayText::ChoosePiece);
+        QCOMPARE(rig.message(), PlayText::choosePiece());
         QTest::mouseClick(rig.play().promotion->button('R'), Qt::LeftButton);
         QVERIFY(!rig.play().promotion->isVisible());
-        QCOMPARE(rig.message(), PlayText::TryAgain);
+        QCOMPARE(rig.message(), PlayText::tryAgain());
         QCOMPARE(rig.board().position().pieceAt(square("a7")), 'P');
         rig.move("a7a8q");
         QCOMPARE(rig.board().position().pieceAt(square("a8")), 'Q');
@@ -329,7 +329,7 @@ private slots:
     {
         PlayRig rig(bookFile({{1, 1, 'x', BlackMates, "Corridor mate. 1...Ra1#"}}));
         rig.open();
-        QCOMPARE(rig.play().lblSide->text(), PlayText::BlackToMove);
+        QCOMPARE(rig.play().lblSide->text(), PlayText::blackToMove());
         QCOMPARE(rig.board().bottom(), rules::Side::Black);
         QVERIFY(rig.centre("a8").y() > rig.centre("a1").y());
         QVERIFY(rig.centre("a8").x() > rig.centre("h8").x());
@@ -341,14 +341,14 @@ private slots:
     {
         PlayRig rig(bookFile({{1, 1, 'x', Ladder, "Two rooks. 1.Qh5#"}}));
         rig.open();
-        QCOMPARE(rig.message(), PlayText::NoSolution);
+        QCOMPARE(rig.message(), PlayText::noSolution());
         QVERIFY(!rig.play().cmdHint->isEnabled());
         QVERIFY(!rig.play().cmdSolution->isEnabled());
         const QByteArray before = rig.bookBytes();
         rig.move("g1g2");
         rig.move("d7c7");  // then the other side
         QCOMPARE(rig.board().position().pieceAt(square("c7")), 'k');
-        QCOMPARE(rig.play().lblSide->text(), PlayText::WhiteToMove);
+        QCOMPARE(rig.play().lblSide->text(), PlayText::whiteToMove());
         QCOMPARE(rig.bookBytes(), before);
         QVERIFY(rig.fakes.messages.texts.isEmpty());
     }
@@ -357,7 +357,7 @@ private slots:
     {
         PlayRig rig(bookFile({{2, 1, 'x', Ladder, LadderMoves}}));
         rig.open();
-        QCOMPARE(rig.message(), PlayText::NoPuzzle);
+        QCOMPARE(rig.message(), PlayText::noPuzzle());
         QCOMPARE(rig.board().position().pieceAt(square("g1")), char(0));
         rig.click("g1");
         QVERIFY(!rig.board().pickedUp());
@@ -435,7 +435,7 @@ private slots:
         rig.move("h6h8");
         QTest::mouseClick(play.cmdNextPuzzle, Qt::LeftButton);
         QCOMPARE(play.puzzle(), 3);
-        QCOMPARE(rig.message(), PlayText::BookDone);
+        QCOMPARE(rig.message(), PlayText::bookDone());
     }
 
     // Closing, or another puzzle, stops the running solution at once.

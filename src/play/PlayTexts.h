@@ -4,25 +4,24 @@
 
 #include <QString>
 
-// What the play window says to the child. The window shows every one of them through
-// one function (frmPlay::showText), so that all its words pass one place.
+// What the play window says to the child, in the child's language. The window shows
+// every one of them through one function (frmPlay::showText), so that all its words
+// pass one place.
 namespace mimble::PlayText {
 
-inline const QString WhiteToMove = QStringLiteral("White to move");
-inline const QString BlackToMove = QStringLiteral("Black to move");
-inline const QString TryAgain = QStringLiteral("Try again!");
-inline const QString Solved = QStringLiteral("Hooray! You solved the puzzle!");
-inline const QString NoSolution = QStringLiteral("This puzzle has no solution to check. Move the pieces as you like.");
-inline const QString NoPuzzle = QStringLiteral("There is no puzzle here. Press Next puzzle.");
-inline const QString Watch = QStringLiteral("Watch the solution.");
-inline const QString YourTurn = QStringLiteral("Now you try!");
-inline const QString ChoosePiece = QStringLiteral("Choose what your pawn becomes.");
-inline const QString BookDone = QStringLiteral("Every puzzle of this book is solved!");
+QString whiteToMove();
+QString blackToMove();
+QString tryAgain();
+QString solved();
+QString noSolution();
+QString noPuzzle();
+QString watch();
+QString yourTurn();
+QString choosePiece();
+QString bookDone();
 
-// "Move the white queen on d1!"
-inline QString hint(const QString& piece, const QString& square)
-{
-    return QStringLiteral("Move the %1 on %2!").arg(piece, square);
-}
+// "Move the white queen on d1!": `piece` is the letter of the piece on `square` ("Q" a
+// white queen, "n" a black knight).
+QString hint(char piece, const QString& square);
 
 }  // namespace mimble::PlayText

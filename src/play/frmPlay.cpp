@@ -29,6 +29,12 @@
 
 // The play window itself: its controls, which puzzle it shows, its words and buttons,
 // and the puzzle's mark in the book file. The moves are in frmPlayMoves.cpp.
+
+/* TRANSLATOR mimble::frmPlay
+   The play window, where a child of four to eight plays a chess puzzle's solution on a
+   board. Its buttons sit in one row under the board: keep their captions short. The
+   letter after "&" is the button's Alt key; no two in the window may share a letter. */
+
 namespace mimble {
 
 namespace {
@@ -86,14 +92,17 @@ void frmPlay::buildControls()
         target->setObjectName(QString::fromLatin1(name));
         target->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     };
-    button(cmdHint, "cmdHint", QStringLiteral("&Hint"));
-    button(cmdSolution, "cmdSolution", QStringLiteral("Show &solution"));
-    button(cmdNextPuzzle, "cmdNextPuzzle", QStringLiteral("&Next puzzle"));
-    button(cmdClose, "cmdClose", QStringLiteral("&Close"));
+    //: Marks the piece that the solution moves next.
+    button(cmdHint, "cmdHint", tr("&Hint"));
+    //: Plays the puzzle's solution on the board, slowly.
+    button(cmdSolution, "cmdSolution", tr("Show &solution"));
+    button(cmdNextPuzzle, "cmdNextPuzzle", tr("&Next puzzle"));
+    button(cmdClose, "cmdClose", tr("&Close"));
 
-    chkSpeak = new QCheckBox(QStringLiteral("S&peak"), this);
+    //: A check box: whether the window says its words aloud.
+    chkSpeak = new QCheckBox(tr("S&peak"), this);
     chkSpeak->setObjectName(QStringLiteral("chkSpeak"));
-    chkSpeak->setAccessibleName(QStringLiteral("Speak"));
+    chkSpeak->setAccessibleName(QString(chkSpeak->text()).remove(QLatin1Char('&')));
     chkSpeak->setChecked(settings_.readSpeak());
 
     auto* buttons = new QHBoxLayout;
@@ -141,15 +150,17 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record)
     session_ = record ? PuzzleSession(record->Position.view(), record->Moves.view()) : PuzzleSession();
 
     const QString name = record ? puzzleName(record->Moves.view()) : QString();
-    const QString title = name.isEmpty() ? QStringLiteral("Book %1, puzzle %2").arg(book).arg(puzzle) : name;
-    setWindowTitle(QStringLiteral("Play - ") + title);
+    //: The name of a puzzle that has none in the book; it is also said aloud.
+    const QString title = name.isEmpty() ? tr("Book %1, puzzle %2").arg(book).arg(puzzle) : name;
+    //: The window's caption; %1 is the puzzle's name.
+    setWindowTitle(tr("Play - %1").arg(title));
     picBoard->endGlide();
     picBoard->setPickedUp(std::nullopt);
     picBoard->setHint(std::nullopt);
     picBoard->setLastMove(std::nullopt);
     picBoard->setBottom(session_.childSide());
     picBoard->setPosition(session_.position());
-    const QString message = !record ? PlayText::NoPuzzle : session_.hasSolution() ? QString() : PlayText::NoSolution;
+    const QString message = !record ? PlayText::noPuzzle() : session_.hasSolution() ? QString() : PlayText::noSolution();
     showText(Line::Message, message, false);
     refresh();
     // One phrase: the puzzle, who is to move, and what the line below the board says.
@@ -174,7 +185,7 @@ void frmPlay::cmdNextPuzzle_Click()
     const std::vector<BookRecord> records(tables.BookRecords.begin() + 1, tables.BookRecords.begin() + tables.NextBookSlot);
     const int next = nextPuzzleToPlay(records, puzzle_);
     if (next == 0) {
-        showText(Line::Message, PlayText::BookDone);
+        showText(Line::Message, PlayText::bookDone());
         return;
     }
     bookPath_ = tables.BookFilePath;
@@ -224,7 +235,7 @@ void frmPlay::speakChanged(bool speak)
 
 void frmPlay::showSide(const rules::Position& position)
 {
-    showText(Line::Side, position.sideToMove() == rules::Side::White ? PlayText::WhiteToMove : PlayText::BlackToMove);
+    showText(Line::Side, position.sideToMove() == rules::Side::White ? PlayText::whiteToMove() : PlayText::blackToMove());
 }
 
 void frmPlay::refresh()
@@ -246,7 +257,7 @@ void frmPlay::cmdHint_Click()
     if (busy_ || !square)
         return;
     picBoard->setHint(square);
-    showText(Line::Message, PlayText::hint(picBoard->squareDescription(*square), PlayBoard::squareName(*square)));
+    showText(Line::Message, PlayText::hint(session_.position().pieceAt(*square), PlayBoard::squareName(*square)));
 }
 
 void frmPlay::cmdSolution_Click()
@@ -268,7 +279,8 @@ void frmPlay::writeMark(char mark)
         return;
     QString error;
     if (!mimble::writeMark(bookPath_, writer_, book_, puzzle_, mark, *record_, error)) {
-        messages_.show(QStringLiteral("The mark of this puzzle could not be written to \"%1\": %2")
+        //: %1 is the book file, %2 why it could not be written.
+        messages_.show(tr("The mark of this puzzle could not be written to \"%1\": %2")
                            .arg(QFileInfo(bookPath_).absoluteFilePath(), error));
         return;
     }

@@ -86,7 +86,7 @@ void frmPlay::tryMove(int from, int to, bool dragged)
     if (moves.front().promotion) {
         promoting_ = PendingPromotion{from, to, dragged};
         promotion->offer(session_.position().sideToMove() == rules::Side::White);
-        showText(Line::Message, PlayText::ChoosePiece);
+        showText(Line::Message, PlayText::choosePiece());
         return;
     }
     playMove(moves.front(), dragged);
@@ -151,7 +151,7 @@ void frmPlay::wrongMove(const rules::Move& move, char piece, bool dragged)
     setBusy(true);
     if (!dragged && !glide(piece, move.from, move.to, move.from, PlayTiming::MoveGlide))
         return;
-    showText(Line::Message, PlayText::TryAgain);
+    showText(Line::Message, PlayText::tryAgain());
     if (!glide(piece, move.to, move.from, move.from, PlayTiming::WrongGlideBack))
         return;
     setBusy(false);
@@ -164,7 +164,7 @@ void frmPlay::wrongMove(const rules::Move& move, char piece, bool dragged)
 
 void frmPlay::solved()
 {
-    showText(Line::Message, PlayText::Solved);
+    showText(Line::Message, PlayText::solved());
     sound_.play(soundPath(SolvedSound));
     if (!solvedHere_) {
         solvedHere_ = true;
@@ -177,7 +177,7 @@ void frmPlay::playSolution()
 {
     setBusy(true);
     picBoard->setHint(std::nullopt);
-    showText(Line::Message, PlayText::Watch);
+    showText(Line::Message, PlayText::watch());
     session_.restart();
     rules::Position shown = session_.start();
     picBoard->setPosition(shown);
@@ -200,7 +200,7 @@ void frmPlay::playSolution()
     session_.restart();
     picBoard->setPosition(session_.start());
     picBoard->setLastMove(std::nullopt);
-    showText(Line::Message, PlayText::YourTurn);
+    showText(Line::Message, PlayText::yourTurn());
     setBusy(false);
 }
 
