@@ -3,6 +3,7 @@
 #include "app/frmMimble.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
+#include "platform/Language.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SettingsStore.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mimble"));
+    // The desktop's language, before any window is made; English loads nothing.
+    const Translations translations(desktopLanguage());
 
     SteadyClock clock;
     EventPump pump(clock);

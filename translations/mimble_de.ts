@@ -1,0 +1,748 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BookMark</name>
+    <message>
+        <source></source>
+        <comment>Why a puzzle&apos;s mark (done, missed) could not be written into the puzzle book. The sentence follows &quot;The mark of this puzzle could not be written to ...: &quot;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the record of book %1, puzzle %2 is not the puzzle that was opened; the book was changed meanwhile</source>
+        <translation>der Eintrag von Buch %1, Rätsel %2 ist nicht mehr das geöffnete Rätsel; das Buch wurde inzwischen geändert</translation>
+    </message>
+    <message>
+        <source>the record of book %1, puzzle %2 is cut short before its mark</source>
+        <translation>der Eintrag von Buch %1, Rätsel %2 endet vor seiner Markierung</translation>
+    </message>
+    <message>
+        <source>book %1 has 1 puzzle, so there is no puzzle %2</source>
+        <translation>Buch %1 hat nur 1 Rätsel, also gibt es kein Rätsel %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>book %1 has %n puzzles, so there is no puzzle %2</source>
+        <extracomment>%1 is a book&apos;s number, %n how many puzzles it has (not 1), %2 the puzzle that was asked for.</extracomment>
+        <translation>
+            <numerusform>Buch %1 hat nur %n Rätsel, also gibt es kein Rätsel %2</numerusform>
+            <numerusform>Buch %1 hat nur %n Rätsel, also gibt es kein Rätsel %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackPage</name>
+    <message>
+        <source>This book has no puzzles.</source>
+        <translation>Dieses Buch hat keine Rätsel.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Puzzle %1</source>
+        <translation>Rätsel %1</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verpasst</translation>
+    </message>
+    <message>
+        <source>Missed puzzles</source>
+        <translation>Verpasste Rätsel</translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation>Buch %1</translation>
+    </message>
+    <message>
+        <source>The puzzle book %1 could not be read (%2), so there is nothing to show here yet.</source>
+        <translation>Das Rätselbuch %1 konnte nicht gelesen werden (%2), darum gibt es hier noch nichts zu sehen.</translation>
+    </message>
+    <message>
+        <source>The puzzle book %1 cannot be read as it is: its lines end the way most editors save them. The command %2 mends it.</source>
+        <translation>Das Rätselbuch %1 kann so nicht gelesen werden: Seine Zeilen enden so, wie die meisten Editoren sie speichern. Der Befehl %2 bringt es in Ordnung.</translation>
+    </message>
+    <message>
+        <source>Read just now from the puzzle book %1.</source>
+        <translation>Gerade eben aus dem Rätselbuch %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>Solved so far: %1 of %2 puzzles.</source>
+        <translation>Bisher gelöst: %1 von %2 Rätseln.</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>The part &quot;How is your child doing?&quot; of the page for parents, made each time the page is opened from the open puzzle book: a sentence on the book, a summary and a table with a row for each of its five books.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlayText</name>
+    <message>
+        <source></source>
+        <comment>What the play window shows in the line under the board and above it, and says aloud: words for a child of four to eight who plays a chess puzzle. Keep them short and warm. The line under the board holds two lines of big letters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Weiß ist am Zug</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Schwarz ist am Zug</translation>
+    </message>
+    <message>
+        <source>Try again!</source>
+        <translation>Versuch es noch mal!</translation>
+    </message>
+    <message>
+        <source>Hooray! You solved the puzzle!</source>
+        <translation>Hurra! Du hast das Rätsel gelöst!</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
+        <translation>Zu diesem Rätsel gibt es keine Lösung zum Prüfen. Zieh die Figuren, wie du magst.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle here. Press Next puzzle.</source>
+        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
+        <translation>Hier ist kein Rätsel. Drück auf „Nächstes Rätsel“.</translation>
+    </message>
+    <message>
+        <source>Watch the solution.</source>
+        <translation>Schau dir die Lösung an.</translation>
+    </message>
+    <message>
+        <source>Now you try!</source>
+        <translation>Jetzt bist du dran!</translation>
+    </message>
+    <message>
+        <source>Choose what your pawn becomes.</source>
+        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
+        <translation>Wähle, was aus deinem Bauern wird.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this book is solved!</source>
+        <translation>Alle Rätsel in diesem Buch sind gelöst!</translation>
+    </message>
+    <message>
+        <source>Move the white king on %1!</source>
+        <translation>Zieh den weißen König von %1!</translation>
+    </message>
+    <message>
+        <source>Move the white queen on %1!</source>
+        <translation>Zieh die weiße Dame von %1!</translation>
+    </message>
+    <message>
+        <source>Move the white rook on %1!</source>
+        <translation>Zieh den weißen Turm von %1!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop on %1!</source>
+        <translation>Zieh den weißen Läufer von %1!</translation>
+    </message>
+    <message>
+        <source>Move the white knight on %1!</source>
+        <translation>Zieh den weißen Springer von %1!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn on %1!</source>
+        <translation>Zieh den weißen Bauern von %1!</translation>
+    </message>
+    <message>
+        <source>Move the black king on %1!</source>
+        <translation>Zieh den schwarzen König von %1!</translation>
+    </message>
+    <message>
+        <source>Move the black queen on %1!</source>
+        <translation>Zieh die schwarze Dame von %1!</translation>
+    </message>
+    <message>
+        <source>Move the black rook on %1!</source>
+        <translation>Zieh den schwarzen Turm von %1!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop on %1!</source>
+        <translation>Zieh den schwarzen Läufer von %1!</translation>
+    </message>
+    <message>
+        <source>Move the black knight on %1!</source>
+        <translation>Zieh den schwarzen Springer von %1!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn on %1!</source>
+        <translation>Zieh den schwarzen Bauern von %1!</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzlePlay</name>
+    <message>
+        <source></source>
+        <comment>Messages of the main window about the puzzle book, the file &quot;boards.txt&quot; that holds the puzzles: shown in a message box with an OK button. A book is one of the five rows of the grid of puzzles.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The puzzle book &quot;%1&quot; could not be read from the folder &quot;%2&quot;: %3</source>
+        <extracomment>%1 is the book&apos;s file name, %2 its folder, %3 why it could not be read.</extracomment>
+        <translation>Das Rätselbuch „%1“ im Ordner „%2“ konnte nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>The puzzle book &quot;%1&quot; in the folder &quot;%2&quot; could not be read as a book: its lines do not end with CR LF. &quot;mimble-book check %1&quot; tells why.</source>
+        <extracomment>%1 is the book&apos;s file name, %2 its folder; &quot;mimble-book check&quot; is a command and stays as it is.</extracomment>
+        <translation>Das Rätselbuch „%1“ im Ordner „%2“ konnte nicht als Buch gelesen werden: Seine Zeilen enden nicht mit CR LF. „mimble-book check %1“ sagt, warum.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The heading of the grid&apos;s first column, which holds the books&apos; numbers: at most two narrow letters, 15 pixels in small type.</extracomment>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>No puzzles. Load a different book</source>
+        <extracomment>The book of the grid&apos;s row that was clicked holds no puzzle.</extracomment>
+        <translation>Keine Rätsel. Lade ein anderes Buch</translation>
+    </message>
+    <message>
+        <source>Every puzzle is done, but part of %1 could not be read (its lines do not all end in CR LF), so the book was left as it is. &quot;mimble-book check&quot; tells why.</source>
+        <translation>Alle Rätsel sind gelöst, aber ein Teil von %1 konnte nicht gelesen werden (nicht alle Zeilen enden mit CR LF), darum bleibt das Buch, wie es ist. „mimble-book check“ sagt, warum.</translation>
+    </message>
+    <message>
+        <source>Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be reset, so the book was left as it is.</source>
+        <translation>Alle Rätsel sind gelöst, aber das Rätselbuch enthält %1 Rätsel und nur %2 können wieder geöffnet werden, darum bleibt das Buch, wie es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechBox</name>
+    <message>
+        <source></source>
+        <comment>A message drawn in a light cyan box on the main window&apos;s board while the program works. It must fit on one line of 230 pixels in bold 11-pixel letters: about 38 letters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Setting piece move speed...</source>
+        <extracomment>Shown once, on the first start, while a rook glides across the board to time the pieces.</extracomment>
+        <translation>Das Figurentempo wird gemessen...</translation>
+    </message>
+    <message>
+        <source>Re-setting all moves. Please wait...</source>
+        <extracomment>Every puzzle of every book is solved: all of them are made open again.</extracomment>
+        <translation>Alles von vorn. Bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMove</name>
+    <message>
+        <source></source>
+        <comment>A chess move said aloud to a child by the play window, while the solution plays itself: &quot;Knight to f7, check&quot;. Each sentence names its pieces itself, so that every language can put articles, gender and case where they belong; %1 and %2 are squares (&quot;f7&quot;), or in the sentences that add to a move, the move&apos;s words so far. Use the piece names of children&apos;s chess books.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>King to %1</source>
+        <translation>König nach %1</translation>
+    </message>
+    <message>
+        <source>Queen to %1</source>
+        <translation>Dame nach %1</translation>
+    </message>
+    <message>
+        <source>Rook to %1</source>
+        <translation>Turm nach %1</translation>
+    </message>
+    <message>
+        <source>Bishop to %1</source>
+        <translation>Läufer nach %1</translation>
+    </message>
+    <message>
+        <source>Knight to %1</source>
+        <translation>Springer nach %1</translation>
+    </message>
+    <message>
+        <source>Pawn to %1</source>
+        <translation>Bauer nach %1</translation>
+    </message>
+    <message>
+        <source>King takes the queen on %1</source>
+        <translation>König schlägt die Dame auf %1</translation>
+    </message>
+    <message>
+        <source>King takes the rook on %1</source>
+        <translation>König schlägt den Turm auf %1</translation>
+    </message>
+    <message>
+        <source>King takes the bishop on %1</source>
+        <translation>König schlägt den Läufer auf %1</translation>
+    </message>
+    <message>
+        <source>King takes the knight on %1</source>
+        <translation>König schlägt den Springer auf %1</translation>
+    </message>
+    <message>
+        <source>King takes the pawn on %1</source>
+        <translation>König schlägt den Bauern auf %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the queen on %1</source>
+        <translation>Dame schlägt die Dame auf %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the rook on %1</source>
+        <translation>Dame schlägt den Turm auf %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the bishop on %1</source>
+        <translation>Dame schlägt den Läufer auf %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the knight on %1</source>
+        <translation>Dame schlägt den Springer auf %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the pawn on %1</source>
+        <translation>Dame schlägt den Bauern auf %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the queen on %1</source>
+        <translation>Turm schlägt die Dame auf %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the rook on %1</source>
+        <translation>Turm schlägt den Turm auf %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the bishop on %1</source>
+        <translation>Turm schlägt den Läufer auf %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the knight on %1</source>
+        <translation>Turm schlägt den Springer auf %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the pawn on %1</source>
+        <translation>Turm schlägt den Bauern auf %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the queen on %1</source>
+        <translation>Läufer schlägt die Dame auf %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the rook on %1</source>
+        <translation>Läufer schlägt den Turm auf %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the bishop on %1</source>
+        <translation>Läufer schlägt den Läufer auf %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the knight on %1</source>
+        <translation>Läufer schlägt den Springer auf %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the pawn on %1</source>
+        <translation>Läufer schlägt den Bauern auf %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the queen on %1</source>
+        <translation>Springer schlägt die Dame auf %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the rook on %1</source>
+        <translation>Springer schlägt den Turm auf %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the bishop on %1</source>
+        <translation>Springer schlägt den Läufer auf %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the knight on %1</source>
+        <translation>Springer schlägt den Springer auf %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the pawn on %1</source>
+        <translation>Springer schlägt den Bauern auf %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the queen on %1</source>
+        <translation>Bauer schlägt die Dame auf %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the rook on %1</source>
+        <translation>Bauer schlägt den Turm auf %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the bishop on %1</source>
+        <translation>Bauer schlägt den Läufer auf %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the knight on %1</source>
+        <translation>Bauer schlägt den Springer auf %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the pawn on %1</source>
+        <translation>Bauer schlägt den Bauern auf %1</translation>
+    </message>
+    <message>
+        <source>%1, and becomes a queen</source>
+        <translation>%1 und wird zur Dame</translation>
+    </message>
+    <message>
+        <source>%1, and becomes a rook</source>
+        <translation>%1 und wird zum Turm</translation>
+    </message>
+    <message>
+        <source>%1, and becomes a bishop</source>
+        <translation>%1 und wird zum Läufer</translation>
+    </message>
+    <message>
+        <source>%1, and becomes a knight</source>
+        <translation>%1 und wird zum Springer</translation>
+    </message>
+    <message>
+        <source>Castling on the king&apos;s side</source>
+        <translation>Kurze Rochade</translation>
+    </message>
+    <message>
+        <source>Castling on the queen&apos;s side</source>
+        <translation>Lange Rochade</translation>
+    </message>
+    <message>
+        <source>Pawn takes the pawn on %1 and goes to %2</source>
+        <extracomment>En passant: %1 is the square of the pawn taken, %2 the square the pawn goes to.</extracomment>
+        <translation>Bauer schlägt den Bauern auf %1 und zieht nach %2</translation>
+    </message>
+    <message>
+        <source>%1, checkmate!</source>
+        <translation>%1, Schachmatt!</translation>
+    </message>
+    <message>
+        <source>%1, check</source>
+        <translation>%1, Schach</translation>
+    </message>
+    <message>
+        <source>%1, stalemate</source>
+        <translation>%1, Patt</translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Shown in a message box when &quot;System Info...&quot; in the About box finds no program to start.</extracomment>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::AuxiliaryWindows</name>
+    <message>
+        <source>The feedback page cannot be shown: the web viewer is not installed.</source>
+        <extracomment>&quot;FeedBack&quot; was chosen, but the program&apos;s web viewer module is missing.</extracomment>
+        <translation>Die Seite für Eltern kann nicht gezeigt werden: Der Web-Betrachter ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayBoard</name>
+    <message>
+        <source></source>
+        <comment>The play window&apos;s board, as screen readers tell it: each square is read by its name (&quot;e4&quot;) and then the piece on it.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play board</source>
+        <extracomment>The board&apos;s name for screen readers.</extracomment>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>weißer König</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>weiße Dame</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>weißer Turm</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>weißer Läufer</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>weißer Springer</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>weißer Bauer</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>schwarzer König</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>schwarze Dame</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>schwarzer Turm</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>schwarzer Läufer</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>schwarzer Springer</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>schwarzer Bauer</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A square with no piece on it.</extracomment>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PromotionBar</name>
+    <message>
+        <source></source>
+        <comment>Four buttons under the play window&apos;s board, each with a picture of a chess piece: the pieces a pawn on the last row may become. The names are those of children&apos;s chess books. Their Alt keys (&quot;&amp;&quot;) share the play window with its other buttons.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Queen</source>
+        <translation>&amp;Dame</translation>
+    </message>
+    <message>
+        <source>&amp;Rook</source>
+        <translation>&amp;Turm</translation>
+    </message>
+    <message>
+        <source>&amp;Bishop</source>
+        <translation>&amp;Läufer</translation>
+    </message>
+    <message>
+        <source>&amp;Knight</source>
+        <extracomment>The chess piece.</extracomment>
+        <translation>Sp&amp;ringer</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmAbout</name>
+    <message>
+        <source></source>
+        <comment>The About box: a big picture, the version, two short notices and two buttons, each in a place and size of its own that do not grow with the text: keep the words short.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>About Quarnel</source>
+        <extracomment>The About box&apos;s caption; Quarnel is a name and stays as it is.</extracomment>
+        <translation>Über Quarnel</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The name screen readers give the picture at the top of the box.</extracomment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Closes the box (a button 98 pixels wide).</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the computer&apos;s system information program (a button 97 pixels wide).</extracomment>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Free for children to enjoy.</source>
+        <extracomment>A one-line notice, 149 pixels wide.</extracomment>
+        <translation>Kostenlos für Kinder.</translation>
+    </message>
+    <message>
+        <source>Made for young chess players by the Darara r Uvire team. The puzzles are classic chess positions. Share it freely!</source>
+        <extracomment>A notice of a few lines, 258 by 55 pixels; Darara r Uvire is a name.</extracomment>
+        <translation>Für junge Schachspieler gemacht vom Team Darara r Uvire. Die Rätsel sind klassische Schachstellungen. Gib es gern weiter!</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <extracomment>%1.%2.%3 is the program&apos;s version number: 1.0.0.</extracomment>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmBrowser</name>
+    <message>
+        <source>Feedback page</source>
+        <extracomment>The name screen readers give the page for parents in the viewer.</extracomment>
+        <translation>Seite für Eltern</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <extracomment>The page window&apos;s caption while the page loads.</extracomment>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmBrowserMain</name>
+    <message>
+        <source></source>
+        <comment>The web viewer that shows the page for parents: a frame window &quot;Quarnel&quot; (a name, not translated) with a menu bar, a page window and an empty document window.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <extracomment>The viewer&apos;s only menu command: closes the viewer and goes back to the main window.</extracomment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>The first panel of the viewer&apos;s status bar; the others show the date and the time.</extracomment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Document %1</source>
+        <extracomment>The caption of an empty document window in the viewer; %1 counts them: Document 1, Document 2.</extracomment>
+        <translation>Dokument %1</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmDocument</name>
+    <message>
+        <source>Document</source>
+        <extracomment>The name screen readers give the empty text box of a document window.</extracomment>
+        <translation>Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmMimble</name>
+    <message>
+        <source></source>
+        <comment>The main window: cartoon chess pieces on a board, a grid of the puzzles&apos; marks, big picture buttons along the bottom and a menu bar. Its caption &quot;Mimble and Chess&quot; and the button &quot;Darara r Uvire&quot; are names and are not translated. The letter after &quot;&amp;&quot; is the Alt key of a button or menu; no two in the window may share a letter.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Ends the program.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;FeedBack</source>
+        <extracomment>A command in the menu bar: opens a page for parents (what the program does, how the child is doing).</extracomment>
+        <translation>Für &amp;Eltern</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A command in the menu bar: opens the About box.</extracomment>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>The name screen readers give the board picture.</extracomment>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <extracomment>The name screen readers give the grid of the puzzles&apos; marks.</extracomment>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>click to change</source>
+        <extracomment>The grid&apos;s tooltip: a click on a row opens that book of puzzles.</extracomment>
+        <translation>klicken zum Wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Song</source>
+        <extracomment>A big picture button (149 pixels wide): plays a song and shows fifteen puzzles in turn, one on each beat.</extracomment>
+        <translation>&amp;Aufstell-Lied</translation>
+    </message>
+    <message>
+        <source>Happy Cats</source>
+        <extracomment>A big picture button (105 pixels wide): a playful tune while cartoon mice walk and the pieces glide.</extracomment>
+        <translation>Lustige Katzen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <extracomment>A big picture button (105 pixels wide): opens the puzzle on a board where the child plays it.</extracomment>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <extracomment>A picture button (73 pixels wide): ends the program.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>A hidden button that would show the next puzzle.</extracomment>
+        <translation>&amp;Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmPlay</name>
+    <message>
+        <source></source>
+        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <extracomment>Marks the piece that the solution moves next.</extracomment>
+        <translation>T&amp;ipp</translation>
+    </message>
+    <message>
+        <source>Show &amp;solution</source>
+        <extracomment>Plays the puzzle&apos;s solution on the board, slowly.</extracomment>
+        <translation>Lösung &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Next puzzle</source>
+        <translation>&amp;Nächstes Rätsel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <extracomment>A check box: whether the window says its words aloud.</extracomment>
+        <translation>S&amp;prechen</translation>
+    </message>
+    <message>
+        <source>Book %1, puzzle %2</source>
+        <extracomment>The name of a puzzle that has none in the book; it is also said aloud.</extracomment>
+        <translation>Buch %1, Rätsel %2</translation>
+    </message>
+    <message>
+        <source>Play - %1</source>
+        <extracomment>The window&apos;s caption; %1 is the puzzle&apos;s name.</extracomment>
+        <translation>Spielen - %1</translation>
+    </message>
+    <message>
+        <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
+        <translation>Die Markierung dieses Rätsels konnte nicht in „%1“ geschrieben werden: %2</translation>
+    </message>
+</context>
+</TS>
