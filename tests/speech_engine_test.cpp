@@ -96,17 +96,37 @@ private slots:
                                   play.picBoard->squareRect(*rules::squareFromName(name)).center());
         };
         move("g1", "g2");
-        QCOMPARE(play.lblMessage->text(), PlayText::TryAgain);
+        QCOMPARE(play.lblMessage->text(), PlayText::tryAgain());
         QTest::mouseClick(play.cmdSolution, Qt::LeftButton);
-        QCOMPARE(play.lblMessage->text(), PlayText::YourTurn);
+        QCOMPARE(play.lblMessage->text(), PlayText::yourTurn());
         move("g1", "g7");
         move("h6", "h8");
-        QCOMPARE(play.lblMessage->text(), PlayText::Solved);
+        QCOMPARE(play.lblMessage->text(), PlayText::solved());
         QVERIFY(play.session().solved());
         QVERIFY(rig.fakes.messages.texts.isEmpty());
         QCOMPARE(rig.books().StatusGrid(1, 1), std::string(" "));
         play.close();
         rig.window.reset();  // the speaker outlives the window, as in the program
+    }
+
+    // The machine's offline engine speaks English; in a language it has no voice for,
+    // the speaker chooses none and says nothing rather than speak English.
+    void voiceOfTheLanguageOrNone_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("English") << "C" << "flite";
+        QTest::newRow("Italian") << "it_IT" << "";
+    }
+    void voiceOfTheLanguageOrNone()
+    {
+        QFETCH(QString, language);
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+            QSKIP("needs the flite text-to-speech engine");
+        EngineWithoutOutputCheck speaker(QStringLiteral("flite"), QLocale(language));
+        speaker.say(QStringLiteral("Prova"));
+        QTEST(speaker.voice() ? speaker.voice()->engine : QString(), "engine");
+        speaker.stop();
     }
 };
 

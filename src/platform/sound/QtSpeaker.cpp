@@ -6,6 +6,9 @@
 #include <QMediaDevices>
 #include <QTextToSpeech>
 
+#include <map>
+#include <vector>
+
 namespace mimble {
 
 namespace {
@@ -17,7 +20,7 @@ constexpr double FriendlyPitch = 0.2;
 
 }  // namespace
 
-QtSpeaker::QtSpeaker(const QString& engine) : engineName_(engine) {}
+QtSpeaker::QtSpeaker(const QString& engine, const QLocale& language) : engineName_(engine), language_(language) {}
 
 QtSpeaker::~QtSpeaker() { stop(); }
 
@@ -25,16 +28,28 @@ QTextToSpeech* QtSpeaker::engine()
 {
     if (speech_ || broken_)
         return speech_.get();
-    if (QTextToSpeech::availableEngines().isEmpty()) {
+    const QStringList names =
+        engineName_.isEmpty() ? voiceEngineOrder(QTextToSpeech::availableEngines()) : QStringList{engineName_};
+    // The engines asked for their locales are kept until the choice is made.
+    std::map<QString, std::unique_ptr<QTextToSpeech>> started;
+    std::vector<VoiceEngine> engines;
+    for (const QString& name : names)
+        engines.push_back({name, [&started, name] {
+                               auto speech = std::make_unique<QTextToSpeech>(name);
+                               if (speech->state() == QTextToSpeech::Error
+                                   && speech->errorReason() == QTextToSpeech::ErrorReason::Initialization)
+                                   return QList<QLocale>();
+                               const QList<QLocale> locales = speech->availableLocales();
+                               started[name] = std::move(speech);
+                               return locales;
+                           }});
+    voice_ = chooseVoice(language_, engines);
+    if (!voice_) {
         broken_ = true;
         return nullptr;
     }
-    speech_ = engineName_.isEmpty() ? std::make_unique<QTextToSpeech>() : std::make_unique<QTextToSpeech>(engineName_);
-    if (speech_->state() == QTextToSpeech::Error && speech_->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
-        speech_.reset();
-        broken_ = true;
-        return nullptr;
-    }
+    speech_ = std::move(started[voice_->engine]);
+    speech_->setLocale(voice_->locale);
     speech_->setRate(ChildRate);
     speech_->setPitch(FriendlyPitch);
     return speech_.get();

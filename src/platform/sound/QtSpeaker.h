@@ -3,22 +3,30 @@
 #pragma once
 
 #include "platform/Speaker.h"
+#include "platform/VoiceChoice.h"
+
+#include <QLocale>
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 class QTextToSpeech;
 
 namespace mimble {
 
-// Speaks through Qt's text-to-speech, in a friendly voice at a child's pace. The
-// engine is made at the first phrase, so a program that never speaks never loads it.
+// Speaks through Qt's text-to-speech, in a friendly voice at a child's pace, in the
+// language of the program's words with a voice of that language (chooseVoice): where
+// no engine speaks it, nothing is said. The engine is made at the first phrase, so a
+// program that never speaks never loads it.
 // Without an audio output a phrase costs no more than that check; an engine that is
 // missing or fails to start, or that reports an error while speaking, is silent
 // without a word to the user, and the caller never waits for it.
 class QtSpeaker : public Speaker {
 public:
-    // `engine` names a text-to-speech plugin; empty takes the machine's default.
-    explicit QtSpeaker(const QString& engine = QString());
+    // `engine` names the one text-to-speech plugin to use; empty lets the speaker choose
+    // among those installed. `language` is the language of the words said.
+    explicit QtSpeaker(const QString& engine = QString(), const QLocale& language = QLocale());
     ~QtSpeaker() override;
 
     void say(const QString& text) override;
@@ -26,6 +34,9 @@ public:
 
     // The engine reported an error for the last phrase (no audio device, for one).
     bool reportedError() const;
+    // The engine and locale chosen at the first phrase; none before it, or when no
+    // engine speaks the language.
+    std::optional<VoiceChoice> voice() const { return voice_; }
 
 protected:
     virtual bool hasAudioOutput() const;
@@ -34,6 +45,8 @@ private:
     QTextToSpeech* engine();
 
     QString engineName_;
+    QLocale language_;
+    std::optional<VoiceChoice> voice_;
     std::unique_ptr<QTextToSpeech> speech_;
     bool broken_ = false;  // the engine could not start: no further tries this run
 };
