@@ -8,9 +8,11 @@
 #include "play/PlayBoard.h"
 #include "play/frmPlay.h"
 #include "rules/SpokenMove.h"
+#include "windows/FeedbackPage.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include <map>
@@ -29,7 +31,18 @@ const QByteArray LadderMoves = "The rook ladder. Mate in 2. 1.Rg7+ Ke8 2.Rh8#";
 const QByteArray Promotion = bookCells(QStringLiteral("R7/P6k/8/8/5K2/8/r7/8"));
 const QByteArray PromotionMoves = "Rook ending trick. 1.Rh8+ Kxh8 2.a8=Q+ Kh7 3.Qxa2";
 
+const QString Templates = QStringLiteral(MIMBLE_FIXTURES "/../../data/feedback");
+
 Language language(const QString& catalogue) { return {catalogue, QLocale(catalogue)}; }
+
+QSet<QString> pictures(const QString& page)
+{
+    QSet<QString> found;
+    static const QRegularExpression source(QStringLiteral("src=\"([^\"]+)\""));
+    for (auto match = source.globalMatch(page); match.hasNext();)
+        found.insert(match.next().captured(1));
+    return found;
+}
 
 // A text-to-speech engine that speaks the locales it is given and notes that it was
 // started (asked for its locales).
@@ -227,6 +240,62 @@ private slots:
         const auto start = rules::Position::fromFen(position.toStdString());
         QVERIFY(start);
         QTEST(QString::fromStdString(rules::spokenMove(*start, coordinateMove(move))), "words");
+    }
+
+    // The page for parents of the window's language: the one of the locale's name, else
+    // one of its language, else the English one.
+    void pageForParentsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("German") << "de_DE" << "DaveroZarar.de.htm";
+        QTest::newRow("German of Austria") << "de_AT" << "DaveroZarar.de.htm";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "DaveroZarar.pt_BR.htm";
+        QTest::newRow("Portuguese of Portugal") << "pt_PT" << "DaveroZarar.pt_BR.htm";
+        QTest::newRow("English") << "en_US" << "DaveroZarar.htm";
+        QTest::newRow("C") << "C" << "DaveroZarar.htm";
+        QTest::newRow("a language without a page") << "fr_FR" << "DaveroZarar.htm";
+    }
+    void pageForParentsInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QTemporaryDir folder;
+        for (const char* name : {"DaveroZarar.htm", "DaveroZarar.de.htm", "DaveroZarar.pt_BR.htm"})
+            writeFile(folder.filePath(QString::fromLatin1(name)), "<html></html>");
+        QTEST(QFileInfo(FeedbackPage::templatePath(folder.path(), QLocale(locale))).fileName(), "page");
+    }
+
+    // Each language has its page, marked with its language, with the places the program
+    // fills and the English page's pictures; the progress comes in the language.
+    void everyLanguageHasItsPageForParents_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        for (const QString& catalogue : Ours)
+            QTest::newRow(qPrintable(catalogue)) << catalogue;
+    }
+    void everyLanguageHasItsPageForParents()
+    {
+        QFETCH(QString, catalogue);
+        const QString english = QString::fromUtf8(readFile(QDir(Templates).filePath(FeedbackPage::FileName)));
+        const QString page = QString::fromUtf8(
+            readFile(QDir(Templates).filePath(QStringLiteral("DaveroZarar.%1.htm").arg(catalogue))));
+        QVERIFY(page.contains(QStringLiteral("<html lang=\"%1\">").arg(QString(catalogue).replace('_', '-'))));
+        for (const char* marker : {"<!-- base -->", "<!-- progress -->", "<!-- /progress -->"})
+            QVERIFY2(page.contains(QLatin1String(marker)), marker);
+        QCOMPARE(pictures(page), pictures(english));
+    }
+
+    void progressInTheLanguage()
+    {
+        const Translations translations(language(QStringLiteral("de")));
+        QTemporaryDir folder;
+        const QString book = folder.filePath(QStringLiteral("boards.txt"));
+        writeFile(book, bookFile({{1, 1, ' ', Ladder, LadderMoves}, {1, 2, 'X', Ladder, "1.Rg7+"}}));
+        const QUrl made = FeedbackPage::make(Templates, book, folder.filePath(QStringLiteral("cache")));
+        const QString page = QString::fromUtf8(readFile(made.toLocalFile()));
+        QVERIFY(page.contains(QStringLiteral("<h1>Mimble and Chess: eine Seite für Eltern</h1>")));
+        QVERIFY(page.contains(QStringLiteral("Bisher gelöst: 1 von 2 Rätseln.")));
+        QVERIFY(page.contains(QStringLiteral("<td>Buch 1</td><td>1</td><td>0</td><td>1</td><td><ul><li>Rätsel 2</li></ul></td>")));
     }
 
     // The play window says its opening and the solution's moves in the language, to the
