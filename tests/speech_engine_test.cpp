@@ -125,6 +125,7 @@ private slots:
             QSKIP("needs the flite text-to-speech engine");
         EngineWithoutOutputCheck speaker(QStringLiteral("flite"), QLocale(language));
         speaker.say(QStringLiteral("Prova"));
+        speaker.settle();
         QTEST(speaker.voice() ? speaker.voice()->engine : QString(), "engine");
         speaker.stop();
     }

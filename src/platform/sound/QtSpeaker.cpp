@@ -4,9 +4,12 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QMutex>
 #include <QTextToSpeech>
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace mimble {
@@ -20,11 +23,51 @@ constexpr double FriendlyPitch = 0.2;
 
 }  // namespace
 
-QtSpeaker::QtSpeaker(const QString& engine, const QLocale& language) : engineName_(engine), language_(language) {}
+// The engine and everything that touches it, on the speaker's own thread.
+class QtSpeaker::Voice final : public QObject {
+public:
+    Voice(const QString& engine, const QLocale& language) : engineName_(engine), language_(language) {}
+    ~Voice() override { stop(); }
 
-QtSpeaker::~QtSpeaker() { stop(); }
+    void say(const QString& text)
+    {
+        QTextToSpeech* speech = engine();
+        if (!speech)
+            return;
+        // A playback error leaves the engine usable: the next phrase tries again, in case
+        // the device has come back meanwhile.
+        speech->stop(QTextToSpeech::BoundaryHint::Immediate);
+        if (!text.isEmpty())
+            speech->say(text);
+    }
 
-QTextToSpeech* QtSpeaker::engine()
+    void stop()
+    {
+        if (speech_)
+            speech_->stop(QTextToSpeech::BoundaryHint::Immediate);
+    }
+
+    bool reportedError() const { return error_; }
+
+    std::optional<VoiceChoice> chosen() const
+    {
+        const QMutexLocker lock(&mutex_);
+        return chosen_;
+    }
+
+private:
+    QTextToSpeech* engine();
+
+    QString engineName_;
+    QLocale language_;
+    std::unique_ptr<QTextToSpeech> speech_;
+    bool broken_ = false;  // no engine for the language, or it could not start: no further tries
+    std::atomic<bool> error_ = false;
+    mutable QMutex mutex_;
+    std::optional<VoiceChoice> chosen_;
+};
+
+QTextToSpeech* QtSpeaker::Voice::engine()
 {
     if (speech_ || broken_)
         return speech_.get();
@@ -43,16 +86,36 @@ QTextToSpeech* QtSpeaker::engine()
                                started[name] = std::move(speech);
                                return locales;
                            }});
-    voice_ = chooseVoice(language_, engines);
-    if (!voice_) {
+    const std::optional<VoiceChoice> choice = chooseVoice(language_, engines);
+    {
+        const QMutexLocker lock(&mutex_);
+        chosen_ = choice;
+    }
+    if (!choice) {
         broken_ = true;
         return nullptr;
     }
-    speech_ = std::move(started[voice_->engine]);
-    speech_->setLocale(voice_->locale);
+    speech_ = std::move(started[choice->engine]);
+    speech_->setLocale(choice->locale);
     speech_->setRate(ChildRate);
     speech_->setPitch(FriendlyPitch);
+    QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, this,
+                     [this](QTextToSpeech::State state) { error_ = state == QTextToSpeech::Error; });
     return speech_.get();
+}
+
+QtSpeaker::QtSpeaker(const QString& engine, const QLocale& language) : voice_(new Voice(engine, language))
+{
+    thread_.setObjectName(QStringLiteral("voice"));
+    voice_->moveToThread(&thread_);
+    thread_.start();
+}
+
+QtSpeaker::~QtSpeaker()
+{
+    QMetaObject::invokeMethod(voice_, [voice = voice_] { delete voice; }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
 }
 
 void QtSpeaker::say(const QString& text)
@@ -60,23 +123,22 @@ void QtSpeaker::say(const QString& text)
     // Without an output the engine would only fail, after opening the audio system.
     if (!hasAudioOutput())
         return;
-    QTextToSpeech* speech = engine();
-    if (!speech)
-        return;
-    // A playback error leaves the engine usable: the next phrase tries again, in case
-    // the device has come back meanwhile.
-    speech->stop(QTextToSpeech::BoundaryHint::Immediate);
-    if (!text.isEmpty())
-        speech->say(text);
+    QMetaObject::invokeMethod(voice_, [voice = voice_, text] { voice->say(text); }, Qt::QueuedConnection);
 }
 
 void QtSpeaker::stop()
 {
-    if (speech_)
-        speech_->stop(QTextToSpeech::BoundaryHint::Immediate);
+    QMetaObject::invokeMethod(voice_, [voice = voice_] { voice->stop(); }, Qt::QueuedConnection);
 }
 
-bool QtSpeaker::reportedError() const { return speech_ && speech_->state() == QTextToSpeech::Error; }
+bool QtSpeaker::reportedError() const { return voice_->reportedError(); }
+
+std::optional<VoiceChoice> QtSpeaker::voice() const { return voice_->chosen(); }
+
+void QtSpeaker::settle()
+{
+    QMetaObject::invokeMethod(voice_, [] {}, Qt::BlockingQueuedConnection);
+}
 
 bool QtSpeaker::hasAudioOutput() const { return !QMediaDevices::audioOutputs().isEmpty(); }
 
