@@ -11,8 +11,6 @@
 
 namespace {
 
-const QStringList Languages = {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "nb"};
-
 // One entry of a catalogue. A context's own comment for its translators is an entry
 // without a source text, and is left out.
 struct Entry {
@@ -152,8 +150,12 @@ private slots:
     void catalogue_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString& language : Languages)
+        const QStringList files = QDir(QStringLiteral(MIMBLE_CATALOGUES)).entryList({QStringLiteral("mimble_*.ts")});
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files) {
+            const QString language = file.mid(7).chopped(3);
             QTest::newRow(qPrintable(language)) << language;
+        }
     }
 
     // Every entry translated, none left over from texts that are gone.
@@ -162,7 +164,9 @@ private slots:
         QFETCH(QString, language);
         const Catalogue catalogue = readCatalogue(cataloguePath(language));
         QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
-        QCOMPARE(catalogue.language, language);
+        // "de" or "de_DE": lupdate names a new catalogue's language with its country.
+        QVERIFY2(catalogue.language == language || catalogue.language.startsWith(language + QLatin1Char('_')),
+                 qPrintable(catalogue.language));
         QStringList faults;
         for (const Entry& entry : catalogue.entries) {
             if (!entry.type.isEmpty())

@@ -73,7 +73,35 @@ class LanguageTest : public QObject {
 private slots:
     void initTestCase() { isolateSettings(config_); }
 
-    void theProgramHasItsCatalogues() { QCOMPARE(catalogueLanguages(), Ours); }
+    // Every catalogue of translations/ is built into the program.
+    void theProgramHasItsCatalogues()
+    {
+        QStringList files = QDir(QStringLiteral(MIMBLE_FIXTURES "/../../translations")).entryList({"mimble_*.ts"});
+        files.replaceInStrings(QStringLiteral(".ts"), QString()).replaceInStrings(QStringLiteral("mimble_"), QString());
+        QCOMPARE(catalogueLanguages(), files);
+        QVERIFY(files.size() >= Ours.size());
+    }
+
+    // The desktop's menus and software centres name and describe the program in every
+    // language: the desktop entry's generic name, comment and search words, the
+    // AppStream summary and description.
+    void desktopFilesInEveryLanguage()
+    {
+        const QString data = QStringLiteral(MIMBLE_FIXTURES "/../../data/");
+        const QString entry = QString::fromUtf8(readFile(data + QStringLiteral("org.example.darara_r_uvire.mimble.desktop")));
+        const QString metainfo =
+            QString::fromUtf8(readFile(data + QStringLiteral("org.example.darara_r_uvire.mimble.metainfo.xml")));
+        QStringList missing;
+        for (const QString& language : catalogueLanguages()) {
+            for (const char* key : {"GenericName", "Comment", "Keywords"})
+                if (!entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language)))
+                    missing << QStringLiteral("%1[%2]").arg(QLatin1String(key), language);
+            for (const char* element : {"<summary", "<p"})
+                if (!metainfo.contains(QStringLiteral("%1 xml:lang=\"%2\">").arg(QLatin1String(element), language)))
+                    missing << QStringLiteral("%1 xml:lang=\"%2\"").arg(QLatin1String(element), language);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
 
     // LANGUAGE first (a list), then LC_ALL, LC_MESSAGES, LANG, as the desktop's own
     // programs read them; C and POSIX, English and the unknown give English.
@@ -270,7 +298,7 @@ private slots:
     void everyLanguageHasItsPageForParents_data()
     {
         QTest::addColumn<QString>("catalogue");
-        for (const QString& catalogue : Ours)
+        for (const QString& catalogue : catalogueLanguages())
             QTest::newRow(qPrintable(catalogue)) << catalogue;
     }
     void everyLanguageHasItsPageForParents()
