@@ -4,7 +4,9 @@
 
 #include "BookWrite.h"
 #include "Checks.h"
+#include "CsvImport.h"
 #include "Help.h"
+#include "InputSource.h"
 #include "LineEnds.h"
 #include "Puzzles.h"
 #include "SourceText.h"
@@ -17,7 +19,6 @@
 
 #include <charconv>
 #include <iostream>
-#include <iterator>
 
 namespace mimble::booktool {
 
@@ -125,10 +126,79 @@ int exportBook(const Context& c, const Args& args)
     return status;
 }
 
+// A whole number for an option: all of `text` in `from` to `to`.
+bool numberIn(const std::string& text, long long from, long long to, long long& value)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end && value >= from && value <= to;
+}
+
+// The puzzles of every input, in order. The lines of the puzzle database's CSV are read
+// as a stream and chosen as `csv` says; the chosen ones stand where the first CSV input
+// stood. False when an input cannot be read at all (the message is written).
+bool readInputs(const Context& c, const Args& inputs, const CsvOptions& csv, std::vector<Puzzle>& puzzles,
+                std::vector<std::string>& errors)
+{
+    // Without --limit or --sample one more than a book holds is enough to say it is too many.
+    const std::size_t count = csv.limit ? *csv.limit : csv.sample ? *csv.sample : std::size_t(MaxPuzzleNumber + 1);
+    PuzzleChooser chooser(count, csv.sample ? std::optional(csv.seed.value_or(0)) : std::nullopt);
+    std::optional<std::size_t> csvPlace;
+    long long bad = 0;
+    for (const std::string& input : inputs) {
+        InputSource source(input, c.in);
+        std::string error;
+        if (!source.open(error)) {
+            c.fail(error);
+            return false;
+        }
+        std::string start = source.readStart(4096);
+        bool header = false;
+        const std::optional<CsvLayout> layout = csvLayoutOf(start, csv.forced, header);
+        if (!layout) {
+            if (csv.choosing()) {
+                c.fail(source.name() + " is FEN, EPD or PGN text, not the puzzle database's CSV; the options that "
+                       "choose among puzzles (--rating-min, --rating-max, --themes, --limit, --sample, --seed, "
+                       "--strict) take that CSV only");
+                return false;
+            }
+            const std::vector<Puzzle> read = readPuzzles(start + source.readRest(), source.name(), errors);
+            puzzles.insert(puzzles.end(), read.begin(), read.end());
+            continue;
+        }
+        csvPlace = csvPlace.value_or(puzzles.size());
+        CsvCounts counts;
+        const ReadBytes bytes = [&source](char* data, std::size_t size) { return source.read(data, size); };
+        if (!readCsvInput(bytes, std::move(start), source.name(), *layout, header, csv.filter, chooser, c.err, counts, error)) {
+            errors.push_back(error);
+            continue;
+        }
+        bad += counts.bad;
+        c.err << source.name() << ": " << counts.lines << (counts.lines == 1 ? " line" : " lines") << " read, "
+              << counts.passed << " passed the filters"
+              << (counts.bad ? ", " + std::to_string(counts.bad) + (counts.bad == 1 ? " bad line" : " bad lines") + " skipped" : "")
+              << "\n";
+    }
+    if (!csvPlace)
+        return true;
+    if (bad && csv.strict)
+        errors.push_back("--strict: " + std::to_string(bad) + (bad == 1 ? " bad line" : " bad lines")
+                         + " in the CSV; nothing was written");
+    const std::vector<Puzzle> chosen = chooser.chosen();
+    if (!csv.limit && !csv.sample && chooser.offered() > MaxPuzzleNumber)
+        errors.push_back("more than 20 puzzles pass the filters and a book holds 20: choose some with --limit N "
+                         "or --sample N, or narrow the filters");
+    else if (chooser.offered() == 0 && errors.empty())
+        errors.push_back("no puzzle of the CSV passed the filters");
+    puzzles.insert(puzzles.begin() + std::ptrdiff_t(*csvPlace), chosen.begin(), chosen.end());
+    return true;
+}
+
 int import(const Context& c, const Args& args)
 {
     int book = 0;
     std::string output, append;
+    CsvOptions csv;
     Args inputs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -152,6 +222,7 @@ int import(const Context& c, const Args& args)
                                          + (nextIsOption ? ", not the option " + printable(args[i + 1]) : std::string()));
         };
         std::string text;
+        long long number = 0;
         if (name == "--book") {
             if (!value(text) || !wholeNumber(text, book) || book < 1 || book > 5)
                 return needs("a book number from 1 to 5");
@@ -161,6 +232,39 @@ int import(const Context& c, const Args& args)
         } else if (name == "--append") {
             if (!value(append))
                 return needs("a FILE");
+        } else if (name == "--format") {
+            if (!value(text) || text != "csv")
+                return needs("csv (FEN, EPD and PGN are recognised by themselves)");
+            csv.forced = true;
+        } else if (name == "--rating-min" || name == "--rating-max") {
+            if (!value(text) || !numberIn(text, -100000, 100000, number))
+                return needs("a rating, a whole number");
+            (name == "--rating-min" ? csv.filter.ratingMin : csv.filter.ratingMax) = int(number);
+        } else if (name == "--themes") {
+            if (!value(text))
+                return needs("theme names separated by commas");
+            for (std::size_t at = 0; at <= text.size();) {
+                const std::size_t end = std::min(text.find(',', at), text.size());
+                if (end > at)
+                    csv.filter.themes.push_back(text.substr(at, end - at));
+                at = end + 1;
+            }
+            if (csv.filter.themes.empty())
+                return needs("theme names separated by commas");
+        } else if (name == "--limit" || name == "--sample") {
+            if (!value(text) || !numberIn(text, 1, MaxPuzzleNumber, number))
+                return needs("a number from 1 to 20, the puzzles a book holds");
+            (name == "--limit" ? csv.limit : csv.sample) = std::size_t(number);
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            const char* end = nullptr;
+            if (value(text))
+                end = std::from_chars(text.data(), text.data() + text.size(), seed).ptr;
+            if (!end || end != text.data() + text.size())
+                return needs("a whole number from 0");
+            csv.seed = seed;
+        } else if (arg == "--strict") {
+            csv.strict = true;
         } else if (arg == "--") {
             inputs.insert(inputs.end(), args.begin() + std::ptrdiff_t(i) + 1, args.end());
             break;
@@ -172,20 +276,19 @@ int import(const Context& c, const Args& args)
     }
     if (!output.empty() && !append.empty())
         return c.usage("import", "give --output or --append, not both");
+    if (csv.limit && csv.sample)
+        return c.usage("import", "give --limit or --sample, not both");
+    if (csv.seed && !csv.sample)
+        return c.usage("import", "--seed goes with --sample");
+    if (csv.filter.ratingMin && csv.filter.ratingMax && *csv.filter.ratingMin > *csv.filter.ratingMax)
+        return c.usage("import", "--rating-min is above --rating-max, so no puzzle could pass");
     if (inputs.empty())
         return c.usage("import", "import needs at least one INPUT file");
 
     std::vector<Puzzle> puzzles;
     std::vector<std::string> errors;
-    for (const std::string& input : inputs) {
-        std::string text, error;
-        if (input == "-")
-            text.assign(std::istreambuf_iterator<char>(c.in), std::istreambuf_iterator<char>());
-        else if (!readFile(input, text, error))
-            return c.fail(error);
-        const std::vector<Puzzle> read = readPuzzles(text, input == "-" ? "<stdin>" : input, errors);
-        puzzles.insert(puzzles.end(), read.begin(), read.end());
-    }
+    if (!readInputs(c, inputs, csv, puzzles, errors))
+        return Problems;
     if (errors.empty() && puzzles.empty()) {
         std::string names;
         for (const std::string& input : inputs)
