@@ -4,11 +4,14 @@
 
 #include "BookWrite.h"
 #include "Checks.h"
+#include "CommandArgs.h"
+#include "CommandContext.h"
 #include "CsvImport.h"
 #include "Help.h"
 #include "InputSource.h"
 #include "LineEnds.h"
 #include "Puzzles.h"
+#include "SheetCommand.h"
 #include "SourceText.h"
 #include "StandardOutput.h"
 #include "Version.h"
@@ -25,26 +28,6 @@ namespace mimble::booktool {
 namespace {
 
 using Args = std::vector<std::string>;
-
-struct Context {
-    std::istream& in;
-    std::ostream& out;
-    std::ostream& err;
-
-    int usage(const std::string& command, const std::string& message) const
-    {
-        err << "mimble-book: " << message << "\n"
-            << "Try \"mimble-book " << (command.empty() ? "" : command + " ") << "--help\".\n";
-        return Usage;
-    }
-    int fail(const std::string& message) const
-    {
-        err << "mimble-book: " << message << "\n";
-        return Problems;
-    }
-};
-
-QString qPath(const std::string& path) { return QString::fromLocal8Bit(path.data(), qsizetype(path.size())); }
 
 bool readFile(const std::string& path, std::string& bytes, std::string& error)
 {
@@ -200,27 +183,11 @@ int import(const Context& c, const Args& args)
     std::string output, append;
     CsvOptions csv;
     Args inputs;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.rfind("--", 0) == 0 ? arg.substr(0, equals) : std::string();
-        // A value is the text after "=", or the next argument unless that is an option.
-        bool nextIsOption = false;
-        auto value = [&](std::string& into) {
-            if (equals != std::string::npos) {
-                into = arg.substr(equals + 1);
-            } else if (i + 1 < args.size() && !(args[i + 1].size() > 1 && args[i + 1][0] == '-')) {
-                into = args[++i];
-            } else {
-                nextIsOption = i + 1 < args.size();
-                return false;
-            }
-            return !into.empty();
-        };
-        auto needs = [&](const std::string& what) {
-            return c.usage("import", name + " needs " + what
-                                         + (nextIsOption ? ", not the option " + printable(args[i + 1]) : std::string()));
-        };
+    CommandArgs arg(args);
+    while (arg.next()) {
+        const std::string& name = arg.name();
+        auto value = [&arg](std::string& into) { return arg.value(into); };
+        auto needs = [&](const std::string& what) { return c.usage("import", arg.needs(what)); };
         std::string text;
         long long number = 0;
         if (name == "--book") {
@@ -263,15 +230,16 @@ int import(const Context& c, const Args& args)
             if (!end || end != text.data() + text.size())
                 return needs("a whole number from 0");
             csv.seed = seed;
-        } else if (arg == "--strict") {
+        } else if (arg.arg() == "--strict") {
             csv.strict = true;
-        } else if (arg == "--") {
-            inputs.insert(inputs.end(), args.begin() + std::ptrdiff_t(i) + 1, args.end());
+        } else if (arg.arg() == "--") {
+            const Args rest = arg.rest();
+            inputs.insert(inputs.end(), rest.begin(), rest.end());
             break;
         } else if (!name.empty()) {
-            return c.usage("import", "unknown option " + printable(arg));
+            return c.usage("import", "unknown option " + printable(arg.arg()));
         } else {
-            inputs.push_back(arg);
+            inputs.push_back(arg.arg());
         }
     }
     if (!output.empty() && !append.empty())
@@ -417,6 +385,8 @@ int runCommand(const Context& c, const std::string& command, const Args& rest)
         return exportBook(c, rest);
     if (command == "fix-line-ends")
         return fixLineEnds(c, rest);
+    if (command == "sheet")
+        return sheet(c, rest);
     return mark(c, rest);
 }
 

@@ -21,6 +21,7 @@ Commands:
   mark FILE BOOK PUZZLE done|open|missed
                              change the mark of one puzzle
   fix-line-ends FILE         give every line of a book file CR LF line ends
+  sheet FILE --output PDF    a worksheet of one book's puzzles, to print
 
 The book file holds one byte per character in the Windows-1252 encoding (ASCII,
 the Latin-1 letters, and the euro sign, typographic quotes and dashes). FEN,
@@ -129,6 +130,22 @@ get CR LF, and blank lines after the last record go. Every record keeps its
 fields and its mark. The file is replaced atomically; it is left as it is when a
 record line is shorter than 599 characters, since the program would then read
 on into the next line.
+)"},
+    {"sheet", R"(Usage: mimble-book sheet FILE [--book N] --output PDF [--paper a4|letter]
+
+Makes a worksheet of the puzzles of book N (1 when not given) of the book file
+FILE, as a PDF file to print: six diagrams a page, each with its number, its
+name, who is to move, its goal when the move text says one ("Mate in 2", "White
+to play and win") and lines to write the answer on; the last page holds the
+answers as the move texts write them. The board shows the side to move at the
+bottom, with coordinates, light grey dark squares and the play window's pieces,
+so that it prints clearly in black and white. The PDF is replaced atomically.
+
+Options:
+  --book N            the book (1 to 5); its puzzles 1 to 20, as the program reaches them
+  -o, --output PDF    the PDF file to write
+  --paper a4|letter   the paper; without it, Letter where the language settings
+                      measure in US units, A4 elsewhere
 )"},
 };
 

@@ -4,12 +4,24 @@
 #include "StandardOutput.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <iostream>
+#include <memory>
+#include <string_view>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Worksheets are painted with Qt GUI, which needs a platform; the offscreen one needs
+    // no display, and the tool shows no window.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::string_view(argv[1]) == "sheet") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     const std::vector<std::string> args(argv + 1, argv + argc);
     mimble::booktool::StandardOutput output;
     std::ostream out(&output);
