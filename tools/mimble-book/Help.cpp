@@ -53,8 +53,7 @@ Prints the marks of books 1 to 5, puzzles 1 to 10 as the program's grid shows
 them: "x" open, "X" missed, an empty cell for a puzzle done, "0" where the file
 has no puzzle.
 )"},
-    {"import", R"(Usage: mimble-book import [--book N] [--output FILE | --append FILE]
-                          [CSV OPTIONS] INPUT...
+    {"import", R"(Usage: mimble-book import [--book N] [--output FILE | --append FILE] [CSV OPTIONS] INPUT...
 
 Makes a book record of every puzzle in the INPUT files ("-" reads standard input):
   - FEN or EPD lines, one puzzle a line; "#" starts a comment line. The move text
