@@ -6,23 +6,25 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
-#include <string_view>
 
 int main(int argc, char* argv[])
 {
     // Worksheets are painted with Qt GUI, which needs a platform; the offscreen one needs
-    // no display, and the tool shows no window.
+    // no display, and the tool shows no window. Help needs none of it.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const bool paints = !args.empty() && args[0] == "sheet" && std::find(args.begin(), args.end(), "--help") == args.end()
+                     && std::find(args.begin(), args.end(), "-h") == args.end();
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::string_view(argv[1]) == "sheet") {
+    if (paints) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    const std::vector<std::string> args(argv + 1, argv + argc);
     mimble::booktool::StandardOutput output;
     std::ostream out(&output);
     return mimble::booktool::runBookTool(args, std::cin, out, std::cerr);
