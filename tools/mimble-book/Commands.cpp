@@ -140,9 +140,10 @@ bool readInputs(const Context& c, const Args& inputs, const CsvOptions& csv, std
         const std::optional<CsvLayout> layout = csvLayoutOf(start, csv.forced, header);
         if (!layout) {
             if (csv.choosing()) {
-                c.fail(source.name() + " is FEN, EPD or PGN text, not the puzzle database's CSV; the options that "
-                       "choose among puzzles (--rating-min, --rating-max, --themes, --limit, --sample, --seed, "
-                       "--strict) take that CSV only");
+                c.fail(source.name() + " is not the puzzle database's CSV: its first line is not the header "
+                       "(PuzzleId,FEN,Moves,Rating,...), and --format csv was not given; the options that choose "
+                       "among puzzles (--rating-min, --rating-max, --themes, --limit, --sample, --seed, --strict) "
+                       "take that CSV only");
                 return false;
             }
             const std::vector<Puzzle> read = readPuzzles(start + source.readRest(), source.name(), errors);
