@@ -3,8 +3,11 @@
 #pragma once
 
 #include "books/BookRecord.h"
-#include "books/PuzzleText.h"
+#include "books/PuzzleName.h"
 
+#include <QString>
+
+#include <string_view>
 #include <vector>
 
 namespace mimble {

@@ -3,7 +3,7 @@
 #include "worksheet/SheetPuzzle.h"
 
 #include "books/BookText.h"
-#include "books/PuzzleText.h"
+#include "books/PuzzleName.h"
 #include "rules/Solution.h"
 
 #include <QCoreApplication>
