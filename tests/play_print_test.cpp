@@ -158,6 +158,16 @@ private slots:
         QTEST(rig.fakes.messages.texts, "messages");
     }
 
+    // A book without puzzles has no worksheet: said, and no dialog opens.
+    void emptyBookOpensNoDialog()
+    {
+        PrintRig rig(bookFile({{2, 1, 'x', BackRank, "Back-rank mate. Mate in 1. 1.Re8#"}}));
+        rig.printToFiles();
+        QTest::mouseClick(rig.play().cmdPrint, Qt::LeftButton);
+        QCOMPARE(rig.dialogs, 0);
+        QCOMPARE(rig.fakes.messages.texts, QStringList{"This book has no puzzles to print."});
+    }
+
     // The book file gone since the window opened: said as for Next puzzle, no dialog.
     void unreadableBookOpensNoDialog()
     {
