@@ -100,7 +100,8 @@ std::string fittedMoveText(const CsvCandidate& candidate, const std::string& sol
     }
 }
 
-std::string shown(std::string_view move) { return "\"" + printable(move) + "\""; }
+// A field as a message shows it: in quotes, control characters escaped, a long one cut.
+std::string shown(std::string_view text) { return "\"" + printable(text) + "\""; }
 
 }  // namespace
 
