@@ -443,6 +443,63 @@
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Mate in %n</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>
+            <numerusform>Mate en %n jugada</numerusform>
+            <numerusform>Mate en %n jugadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play and win</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Juega y gana</translation>
+    </message>
+    <message>
+        <source>Play and draw</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Juega y empata</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Juegan las blancas</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Juegan las negras</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Respuesta:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>(The book gives no solution.)</source>
+        <translation>(El libro no da la solución.)</translation>
+    </message>
+    <message>
+        <source>Chess puzzles, book %1</source>
+        <translation>Problemas de ajedrez, libro %1</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Answers, continued</source>
+        <translation>Soluciones (continuación)</translation>
+    </message>
+</context>
+<context>
     <name>mimble::AuxiliaryWindows</name>
     <message>
         <source>The feedback page cannot be shown: the web viewer is not installed.</source>
@@ -743,6 +800,31 @@
         <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
         <translation>No se pudo escribir la marca de este problema en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int...</source>
+        <comment>makes a worksheet of the book to print</comment>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print a worksheet</source>
+        <translation>Imprimir una ficha</translation>
+    </message>
+    <message>
+        <source>A worksheet of this book&apos;s puzzles, to print or to save as a PDF file</source>
+        <translation>Una ficha con los problemas de este libro, para imprimirla o guardarla como PDF</translation>
+    </message>
+    <message>
+        <source>This book has no puzzles to print.</source>
+        <translation>Este libro no tiene problemas que imprimir.</translation>
+    </message>
+    <message>
+        <source>Printing is not possible on this computer: %1</source>
+        <translation>No se puede imprimir en este ordenador: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>No se pudo imprimir la ficha.</translation>
     </message>
 </context>
 </TS>

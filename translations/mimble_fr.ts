@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>the record of book %1, puzzle %2 is not the puzzle that was opened; the book was changed meanwhile</source>
-        <translation>la fiche du livre %1, énigme %2, n&apos;est plus l&apos;énigme ouverte&#xa0;; le livre a été modifié entre-temps</translation>
+        <translation>la fiche du livre %1, énigme %2, n&apos;est plus l&apos;énigme ouverte ; le livre a été modifié entre-temps</translation>
     </message>
     <message>
         <source>the record of book %1, puzzle %2 is cut short before its mark</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The puzzle book %1 cannot be read as it is: its lines end the way most editors save them. The command %2 mends it.</source>
-        <translation>Le livre d&apos;énigmes %1 ne peut pas être lu tel quel&#xa0;: ses lignes finissent comme la plupart des éditeurs les enregistrent. La commande %2 le répare.</translation>
+        <translation>Le livre d&apos;énigmes %1 ne peut pas être lu tel quel : ses lignes finissent comme la plupart des éditeurs les enregistrent. La commande %2 le répare.</translation>
     </message>
     <message>
         <source>Read just now from the puzzle book %1.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Solved so far: %1 of %2 puzzles.</source>
-        <translation>Résolues jusqu&apos;ici&#xa0;: %1 énigmes sur %2.</translation>
+        <translation>Résolues jusqu&apos;ici : %1 énigmes sur %2.</translation>
     </message>
     <message>
         <source></source>
@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>Try again!</source>
-        <translation>Essaie encore&#xa0;!</translation>
+        <translation>Essaie encore !</translation>
     </message>
     <message>
         <source>Hooray! You solved the puzzle!</source>
-        <translation>Bravo&#xa0;! Tu as résolu l&apos;énigme&#xa0;!</translation>
+        <translation>Bravo ! Tu as résolu l&apos;énigme !</translation>
     </message>
     <message>
         <source>This puzzle has no solution to check. Move the pieces as you like.</source>
@@ -119,7 +119,7 @@
     <message>
         <source>There is no puzzle here. Press Next puzzle.</source>
         <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
-        <translation>Il n&apos;y a pas d&apos;énigme ici. Appuie sur «&#xa0;Énigme suivante&#xa0;».</translation>
+        <translation>Il n&apos;y a pas d&apos;énigme ici. Appuie sur « Énigme suivante ».</translation>
     </message>
     <message>
         <source>Watch the solution.</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Now you try!</source>
-        <translation>À toi d&apos;essayer&#xa0;!</translation>
+        <translation>À toi d&apos;essayer !</translation>
     </message>
     <message>
         <source>Choose what your pawn becomes.</source>
@@ -136,55 +136,55 @@
     </message>
     <message>
         <source>Every puzzle of this book is solved!</source>
-        <translation>Toutes les énigmes de ce livre sont résolues&#xa0;!</translation>
+        <translation>Toutes les énigmes de ce livre sont résolues !</translation>
     </message>
     <message>
         <source>Move the white king on %1!</source>
-        <translation>Joue le roi blanc qui est en %1&#xa0;!</translation>
+        <translation>Joue le roi blanc qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the white queen on %1!</source>
-        <translation>Joue la dame blanche qui est en %1&#xa0;!</translation>
+        <translation>Joue la dame blanche qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the white rook on %1!</source>
-        <translation>Joue la tour blanche qui est en %1&#xa0;!</translation>
+        <translation>Joue la tour blanche qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the white bishop on %1!</source>
-        <translation>Joue le fou blanc qui est en %1&#xa0;!</translation>
+        <translation>Joue le fou blanc qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the white knight on %1!</source>
-        <translation>Joue le cavalier blanc qui est en %1&#xa0;!</translation>
+        <translation>Joue le cavalier blanc qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the white pawn on %1!</source>
-        <translation>Joue le pion blanc qui est en %1&#xa0;!</translation>
+        <translation>Joue le pion blanc qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the black king on %1!</source>
-        <translation>Joue le roi noir qui est en %1&#xa0;!</translation>
+        <translation>Joue le roi noir qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the black queen on %1!</source>
-        <translation>Joue la dame noire qui est en %1&#xa0;!</translation>
+        <translation>Joue la dame noire qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the black rook on %1!</source>
-        <translation>Joue la tour noire qui est en %1&#xa0;!</translation>
+        <translation>Joue la tour noire qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the black bishop on %1!</source>
-        <translation>Joue le fou noir qui est en %1&#xa0;!</translation>
+        <translation>Joue le fou noir qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the black knight on %1!</source>
-        <translation>Joue le cavalier noir qui est en %1&#xa0;!</translation>
+        <translation>Joue le cavalier noir qui est en %1 !</translation>
     </message>
     <message>
         <source>Move the black pawn on %1!</source>
-        <translation>Joue le pion noir qui est en %1&#xa0;!</translation>
+        <translation>Joue le pion noir qui est en %1 !</translation>
     </message>
 </context>
 <context>
@@ -197,12 +197,12 @@
     <message>
         <source>The puzzle book &quot;%1&quot; could not be read from the folder &quot;%2&quot;: %3</source>
         <extracomment>%1 is the book&apos;s file name, %2 its folder, %3 why it could not be read.</extracomment>
-        <translation>Le livre d&apos;énigmes «&#xa0;%1&#xa0;» n&apos;a pas pu être lu dans le dossier «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+        <translation>Le livre d&apos;énigmes « %1 » n&apos;a pas pu être lu dans le dossier « %2 » : %3</translation>
     </message>
     <message>
         <source>The puzzle book &quot;%1&quot; in the folder &quot;%2&quot; could not be read as a book: its lines do not end with CR LF. &quot;mimble-book check %1&quot; tells why.</source>
         <extracomment>%1 is the book&apos;s file name, %2 its folder; &quot;mimble-book check&quot; is a command and stays as it is.</extracomment>
-        <translation>Le livre d&apos;énigmes «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» n&apos;a pas pu être lu comme un livre&#xa0;: ses lignes ne finissent pas par CR LF. «&#xa0;mimble-book check %1&#xa0;» dit pourquoi.</translation>
+        <translation>Le livre d&apos;énigmes « %1 » du dossier « %2 » n&apos;a pas pu être lu comme un livre : ses lignes ne finissent pas par CR LF. « mimble-book check %1 » dit pourquoi.</translation>
     </message>
     <message>
         <source>On</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Every puzzle is done, but part of %1 could not be read (its lines do not all end in CR LF), so the book was left as it is. &quot;mimble-book check&quot; tells why.</source>
-        <translation>Toutes les énigmes sont résolues, mais une partie de %1 n&apos;a pas pu être lue (ses lignes ne finissent pas toutes par CR LF), le livre est donc resté tel quel. «&#xa0;mimble-book check&#xa0;» dit pourquoi.</translation>
+        <translation>Toutes les énigmes sont résolues, mais une partie de %1 n&apos;a pas pu être lue (ses lignes ne finissent pas toutes par CR LF), le livre est donc resté tel quel. « mimble-book check » dit pourquoi.</translation>
     </message>
     <message>
         <source>Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be reset, so the book was left as it is.</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>%1, checkmate!</source>
-        <translation>%1, échec et mat&#xa0;!</translation>
+        <translation>%1, échec et mat !</translation>
     </message>
     <message>
         <source>%1, check</source>
@@ -443,11 +443,68 @@
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Mate in %n</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>
+            <numerusform>Mat en %n coup</numerusform>
+            <numerusform>Mat en %n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play and win</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Joue et gagne</translation>
+    </message>
+    <message>
+        <source>Play and draw</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Joue et fais nulle</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Les Blancs jouent</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Les Noirs jouent</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>(The book gives no solution.)</source>
+        <translation>(Le livre ne donne pas de solution.)</translation>
+    </message>
+    <message>
+        <source>Chess puzzles, book %1</source>
+        <translation>Énigmes d&apos;échecs, livre %1</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Answers, continued</source>
+        <translation>Réponses (suite)</translation>
+    </message>
+</context>
+<context>
     <name>mimble::AuxiliaryWindows</name>
     <message>
         <source>The feedback page cannot be shown: the web viewer is not installed.</source>
         <extracomment>&quot;FeedBack&quot; was chosen, but the program&apos;s web viewer module is missing.</extracomment>
-        <translation>La page pour les parents ne peut pas être affichée&#xa0;: le visualiseur web n&apos;est pas installé.</translation>
+        <translation>La page pour les parents ne peut pas être affichée : le visualiseur web n&apos;est pas installé.</translation>
     </message>
 </context>
 <context>
@@ -580,7 +637,7 @@
     <message>
         <source>Made for young chess players by the Darara r Uvire team. The puzzles are classic chess positions. Share it freely!</source>
         <extracomment>A notice of a few lines, 258 by 55 pixels; Darara r Uvire is a name.</extracomment>
-        <translation>Fait pour les jeunes joueurs d&apos;échecs par l&apos;équipe Darara r Uvire. Les énigmes sont des positions classiques. Partage-le librement&#xa0;!</translation>
+        <translation>Fait pour les jeunes joueurs d&apos;échecs par l&apos;équipe Darara r Uvire. Les énigmes sont des positions classiques. Partage-le librement !</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
@@ -742,7 +799,32 @@
     <message>
         <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
-        <translation>La marque de cette énigme n&apos;a pas pu être écrite dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>La marque de cette énigme n&apos;a pas pu être écrite dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int...</source>
+        <comment>makes a worksheet of the book to print</comment>
+        <translation>I&amp;mprimer...</translation>
+    </message>
+    <message>
+        <source>Print a worksheet</source>
+        <translation>Imprimer une fiche</translation>
+    </message>
+    <message>
+        <source>A worksheet of this book&apos;s puzzles, to print or to save as a PDF file</source>
+        <translation>Une fiche avec les énigmes de ce livre, à imprimer ou à enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>This book has no puzzles to print.</source>
+        <translation>Ce livre n&apos;a pas d&apos;énigmes à imprimer.</translation>
+    </message>
+    <message>
+        <source>Printing is not possible on this computer: %1</source>
+        <translation>Impossible d&apos;imprimer sur cet ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>La fiche n&apos;a pas pu être imprimée.</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,63 @@
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Mate in %n</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>
+            <numerusform>Matto in %n mossa</numerusform>
+            <numerusform>Matto in %n mosse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play and win</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Gioca e vinci</translation>
+    </message>
+    <message>
+        <source>Play and draw</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Gioca e patta</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Muove il Bianco</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Muove il Nero</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Risposta:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>(The book gives no solution.)</source>
+        <translation>(Il libro non dà la soluzione.)</translation>
+    </message>
+    <message>
+        <source>Chess puzzles, book %1</source>
+        <translation>Problemi di scacchi, libro %1</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Answers, continued</source>
+        <translation>Soluzioni (continua)</translation>
+    </message>
+</context>
+<context>
     <name>mimble::AuxiliaryWindows</name>
     <message>
         <source>The feedback page cannot be shown: the web viewer is not installed.</source>
@@ -714,7 +771,7 @@
     <message>
         <source>Show &amp;solution</source>
         <extracomment>Plays the puzzle&apos;s solution on the board, slowly.</extracomment>
-        <translation>Mostra &amp;soluzione</translation>
+        <translation>Mostra s&amp;oluzione</translation>
     </message>
     <message>
         <source>&amp;Next puzzle</source>
@@ -743,6 +800,31 @@
         <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
         <translation>Non è stato possibile scrivere il segno di questo problema in «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int...</source>
+        <comment>makes a worksheet of the book to print</comment>
+        <translation>&amp;Stampa...</translation>
+    </message>
+    <message>
+        <source>Print a worksheet</source>
+        <translation>Stampa una scheda</translation>
+    </message>
+    <message>
+        <source>A worksheet of this book&apos;s puzzles, to print or to save as a PDF file</source>
+        <translation>Una scheda con i problemi di questo libro, da stampare o salvare come PDF</translation>
+    </message>
+    <message>
+        <source>This book has no puzzles to print.</source>
+        <translation>Questo libro non ha problemi da stampare.</translation>
+    </message>
+    <message>
+        <source>Printing is not possible on this computer: %1</source>
+        <translation>Su questo computer non si può stampare: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Non è stato possibile stampare la scheda.</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,63 @@
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Mate in %n</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>
+            <numerusform>Matt i %n trekk</numerusform>
+            <numerusform>Matt i %n trekk</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play and win</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Spill og vinn</translation>
+    </message>
+    <message>
+        <source>Play and draw</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Spill og hold remis</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Hvit i trekket</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Svart i trekket</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Svar:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Side %1 av %2</translation>
+    </message>
+    <message>
+        <source>(The book gives no solution.)</source>
+        <translation>(Boka gir ingen løsning.)</translation>
+    </message>
+    <message>
+        <source>Chess puzzles, book %1</source>
+        <translation>Sjakkoppgaver, bok %1</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Answers, continued</source>
+        <translation>Svar (fortsatt)</translation>
+    </message>
+</context>
+<context>
     <name>mimble::AuxiliaryWindows</name>
     <message>
         <source>The feedback page cannot be shown: the web viewer is not installed.</source>
@@ -743,6 +800,31 @@
         <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
         <translation>Merket for denne oppgaven kunne ikke skrives til «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int...</source>
+        <comment>makes a worksheet of the book to print</comment>
+        <translation>Skr&amp;iv ut...</translation>
+    </message>
+    <message>
+        <source>Print a worksheet</source>
+        <translation>Skriv ut et oppgaveark</translation>
+    </message>
+    <message>
+        <source>A worksheet of this book&apos;s puzzles, to print or to save as a PDF file</source>
+        <translation>Et oppgaveark med oppgavene i denne boka, til å skrive ut eller lagre som PDF</translation>
+    </message>
+    <message>
+        <source>This book has no puzzles to print.</source>
+        <translation>Denne boka har ingen oppgaver å skrive ut.</translation>
+    </message>
+    <message>
+        <source>Printing is not possible on this computer: %1</source>
+        <translation>Utskrift er ikke mulig på denne datamaskinen: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Oppgavearket kunne ikke skrives ut.</translation>
     </message>
 </context>
 </TS>

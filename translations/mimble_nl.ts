@@ -443,6 +443,63 @@
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Mate in %n</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>
+            <numerusform>Mat in %n zet</numerusform>
+            <numerusform>Mat in %n zetten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play and win</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Speel en win</translation>
+    </message>
+    <message>
+        <source>Play and draw</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Speel en maak remise</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Wit is aan zet</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Zwart is aan zet</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwoord:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>(The book gives no solution.)</source>
+        <translation>(Het boek geeft geen oplossing.)</translation>
+    </message>
+    <message>
+        <source>Chess puzzles, book %1</source>
+        <translation>Schaakpuzzels, boek %1</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>Answers, continued</source>
+        <translation>Antwoorden (vervolg)</translation>
+    </message>
+</context>
+<context>
     <name>mimble::AuxiliaryWindows</name>
     <message>
         <source>The feedback page cannot be shown: the web viewer is not installed.</source>
@@ -743,6 +800,31 @@
         <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
         <translation>Het teken van deze puzzel kon niet in ‘%1’ geschreven worden: %2</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int...</source>
+        <comment>makes a worksheet of the book to print</comment>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Print a worksheet</source>
+        <translation>Een werkblad afdrukken</translation>
+    </message>
+    <message>
+        <source>A worksheet of this book&apos;s puzzles, to print or to save as a PDF file</source>
+        <translation>Een werkblad met de puzzels van dit boek, om af te drukken of als pdf op te slaan</translation>
+    </message>
+    <message>
+        <source>This book has no puzzles to print.</source>
+        <translation>Dit boek heeft geen puzzels om af te drukken.</translation>
+    </message>
+    <message>
+        <source>Printing is not possible on this computer: %1</source>
+        <translation>Afdrukken kan niet op deze computer: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Het werkblad kon niet worden afgedrukt.</translation>
     </message>
 </context>
 </TS>

@@ -444,6 +444,64 @@
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Mate in %n</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>
+            <numerusform>Mat w %n ruchu</numerusform>
+            <numerusform>Mat w %n ruchach</numerusform>
+            <numerusform>Mat w %n ruchach</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play and win</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Graj i wygraj</translation>
+    </message>
+    <message>
+        <source>Play and draw</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Graj i zremisuj</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Ruch białych</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Ruch czarnych</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Odpowiedź:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>(The book gives no solution.)</source>
+        <translation>(Książka nie podaje rozwiązania.)</translation>
+    </message>
+    <message>
+        <source>Chess puzzles, book %1</source>
+        <translation>Zadania szachowe, książka %1</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Rozwiązania</translation>
+    </message>
+    <message>
+        <source>Answers, continued</source>
+        <translation>Rozwiązania (ciąg dalszy)</translation>
+    </message>
+</context>
+<context>
     <name>mimble::AuxiliaryWindows</name>
     <message>
         <source>The feedback page cannot be shown: the web viewer is not installed.</source>
@@ -744,6 +802,31 @@
         <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
         <translation>Nie udało się zapisać znaku tego zadania w „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int...</source>
+        <comment>makes a worksheet of the book to print</comment>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>Print a worksheet</source>
+        <translation>Wydrukuj kartę zadań</translation>
+    </message>
+    <message>
+        <source>A worksheet of this book&apos;s puzzles, to print or to save as a PDF file</source>
+        <translation>Karta z zadaniami z tej książki, do wydrukowania albo zapisania jako PDF</translation>
+    </message>
+    <message>
+        <source>This book has no puzzles to print.</source>
+        <translation>Ta książka nie ma zadań do wydrukowania.</translation>
+    </message>
+    <message>
+        <source>Printing is not possible on this computer: %1</source>
+        <translation>Na tym komputerze nie można drukować: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Nie udało się wydrukować karty zadań.</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,63 @@
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Mate in %n</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>
+            <numerusform>Mate em %n lance</numerusform>
+            <numerusform>Mate em %n lances</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play and win</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Jogue e ganhe</translation>
+    </message>
+    <message>
+        <source>Play and draw</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Jogue e empate</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>As brancas jogam</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>As pretas jogam</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Resposta:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>(The book gives no solution.)</source>
+        <translation>(O livro não dá a solução.)</translation>
+    </message>
+    <message>
+        <source>Chess puzzles, book %1</source>
+        <translation>Problemas de xadrez, livro %1</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Answers, continued</source>
+        <translation>Respostas (continuação)</translation>
+    </message>
+</context>
+<context>
     <name>mimble::AuxiliaryWindows</name>
     <message>
         <source>The feedback page cannot be shown: the web viewer is not installed.</source>
@@ -743,6 +800,31 @@
         <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
         <translation>Não foi possível gravar a marca deste problema em “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int...</source>
+        <comment>makes a worksheet of the book to print</comment>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print a worksheet</source>
+        <translation>Imprimir uma folha de exercícios</translation>
+    </message>
+    <message>
+        <source>A worksheet of this book&apos;s puzzles, to print or to save as a PDF file</source>
+        <translation>Uma folha com os problemas deste livro, para imprimir ou salvar como PDF</translation>
+    </message>
+    <message>
+        <source>This book has no puzzles to print.</source>
+        <translation>Este livro não tem problemas para imprimir.</translation>
+    </message>
+    <message>
+        <source>Printing is not possible on this computer: %1</source>
+        <translation>Não é possível imprimir neste computador: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Não foi possível imprimir a folha.</translation>
     </message>
 </context>
 </TS>
