@@ -226,6 +226,27 @@ private slots:
         QCOMPARE(speechd.started, secondStarted);
     }
 
+    // speech-dispatcher lists Portugal's voice first under pt_BR too.
+    void voiceOfTheRegion_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("chosen");
+        const QStringList portuguese = {"Portuguese (Portugal)", "Portuguese (Portugal)+Adam", "Portuguese (Brazil)+Adam",
+                                        "Portuguese (Brazil)"};
+        QTest::newRow("Brazil, the plain voice") << "pt_BR" << portuguese << 3;
+        QTest::newRow("Portugal") << "pt_PT" << portuguese << 0;
+        QTest::newRow("only a variant") << "pt_BR" << QStringList{"Portuguese (Brazil)+Adam"} << 0;
+        QTest::newRow("no region named: the engine's own") << "de_DE" << QStringList{"German", "German+Adam"} << -1;
+        QTest::newRow("flite's voices") << "en_US" << QStringList{"slt", "rms", "kal16"} << -1;
+    }
+    void voiceOfTheRegion()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, names);
+        QTEST(int(regionalVoice(names, QLocale(locale))), "chosen");
+    }
+
     void voiceEnginesAreAskedInOrder()
     {
         QCOMPARE(voiceEngineOrder({"speechd", "other", "flite"}), QStringList({"flite", "speechd", "other"}));

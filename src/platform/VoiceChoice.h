@@ -53,6 +53,24 @@ inline std::optional<VoiceChoice> chooseVoice(const QLocale& language, const std
     return std::nullopt;
 }
 
+// Among the names of a locale's voices, the one that names the locale's region ("Portuguese
+// (Brazil)" for pt_BR, where speech-dispatcher lists Portugal's voice first), a plain voice
+// before its variants ("...+Adam"); -1 when none does, and the engine's own choice stands.
+inline qsizetype regionalVoice(const QStringList& names, const QLocale& locale)
+{
+    const QString region = QLocale::territoryToString(locale.territory());
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (!names[i].contains(region, Qt::CaseInsensitive))
+            continue;
+        if (!names[i].contains(QLatin1Char('+')))
+            return i;
+        if (found < 0)
+            found = i;
+    }
+    return found;
+}
+
 // The order in which the engines are asked: flite first, which speaks English offline,
 // then speech-dispatcher, which speaks about a hundred languages through eSpeak NG, then
 // any other in the order Qt lists them.

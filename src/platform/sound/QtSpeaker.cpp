@@ -6,6 +6,7 @@
 #include <QMediaDevices>
 #include <QMutex>
 #include <QTextToSpeech>
+#include <QVoice>
 
 #include <atomic>
 #include <map>
@@ -97,6 +98,12 @@ QTextToSpeech* QtSpeaker::Voice::engine()
     }
     speech_ = std::move(started[choice->engine]);
     speech_->setLocale(choice->locale);
+    const QList<QVoice> voices = speech_->availableVoices();
+    QStringList voiceNames;
+    for (const QVoice& voice : voices)
+        voiceNames.append(voice.name());
+    if (const qsizetype regional = regionalVoice(voiceNames, choice->locale); regional >= 0)
+        speech_->setVoice(voices[regional]);
     speech_->setRate(ChildRate);
     speech_->setPitch(FriendlyPitch);
     QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, this,
