@@ -3,6 +3,7 @@
 #include "play/PlayBoard.h"
 
 #include "play/PlayBoardAccessible.h"
+#include "play/PlayTexts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,6 +25,8 @@ const QColor LastMoveTint(0xff, 0x9f, 0x1c, 120);
 const QColor PickedUpTint(0x4c, 0x8e, 0xe8, 140);
 const QColor TargetMark(0x2a, 0x22, 0x38, 110);
 const QColor HintRing(0xff, 0x4f, 0x9a);
+const QColor HintSpot(0xff, 0x4f, 0x9a, 70);
+const QColor HintArrow(0xff, 0x4f, 0x9a, 190);
 const QColor FocusFrame(0x1e, 0x5f, 0xd0);
 
 QString pieceName(char piece)
@@ -78,9 +81,10 @@ void PlayBoard::setPickedUp(std::optional<int> square, const std::vector<int>& t
     update();
 }
 
-void PlayBoard::setHint(std::optional<int> square)
+void PlayBoard::setHint(std::optional<int> square, std::optional<int> target)
 {
     hint_ = square;
+    hintTarget_ = square ? target : std::nullopt;
     update();
 }
 
@@ -158,13 +162,20 @@ QString PlayBoard::squareName(int square)
     return QString(QChar('a' + square % 8)) + QString::number(square / 8 + 1);
 }
 
-QString PlayBoard::squareDescription(int square) const
+QString PlayBoard::pieceDescription(int square) const
 {
     const char piece = position_.pieceAt(square);
     const QString name = pieceName(piece);
     if (name.isEmpty())
         return QStringLiteral("empty");
     return (std::isupper(static_cast<unsigned char>(piece)) ? QStringLiteral("white ") : QStringLiteral("black ")) + name;
+}
+
+QString PlayBoard::squareDescription(int square) const
+{
+    if (hint_ == square || hintTarget_ == square)
+        return PlayText::squareWithHint(pieceDescription(square), hint_ == square);
+    return pieceDescription(square);
 }
 
 void PlayBoard::pressSquare(int square)
@@ -188,6 +199,7 @@ void PlayBoard::paintEvent(QPaintEvent*)
     paintCoordinates(painter, l);
     paintMarks(painter, l);
     paintPieces(painter, l);
+    paintHintArrow(painter, l);
 }
 
 void PlayBoard::paintCoordinates(QPainter& painter, const Layout& l)
@@ -220,6 +232,11 @@ void PlayBoard::paintMarks(QPainter& painter, const Layout& l)
         painter.setPen(QPen(HintRing, s * 0.09));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(squareRect(*hint_)).adjusted(s * 0.07, s * 0.07, -s * 0.07, -s * 0.07));
+    }
+    if (hintTarget_) {
+        painter.setPen(QPen(HintRing, s * 0.06, Qt::DashLine));
+        painter.setBrush(HintSpot);
+        painter.drawEllipse(QRectF(squareRect(*hintTarget_)).adjusted(s * 0.1, s * 0.1, -s * 0.1, -s * 0.1));
     }
     for (int target : targets_) {
         const QRectF box(squareRect(target));
@@ -264,6 +281,30 @@ void PlayBoard::paintPieces(QPainter& painter, const Layout& l)
         if (piece)
             painter.drawPixmap(dragPoint_ - half, art_.picture(piece, l.square, ratio));
     }
+}
+
+// From the hinted piece to its square, over the pieces so that nothing hides it.
+void PlayBoard::paintHintArrow(QPainter& painter, const Layout& l)
+{
+    if (!hint_ || !hintTarget_ || glide_)
+        return;
+    const qreal s = l.square;
+    const QPointF from = squareCentre(*hint_), to = squareCentre(*hintTarget_);
+    const QLineF line(from, to);
+    if (line.length() < s * 0.5)
+        return;
+    // The shaft starts at the ring's edge and stops short of the target's middle.
+    QLineF shaft = line;
+    shaft.setP1(line.pointAt(s * 0.38 / line.length()));
+    shaft.setLength(line.length() - s * 0.38 - s * 0.22);
+    painter.setPen(QPen(HintArrow, s * 0.1, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(shaft);
+    QLineF side = QLineF::fromPolar(s * 0.28, line.angle() + 150).translated(shaft.p2());
+    QLineF otherSide = QLineF::fromPolar(s * 0.28, line.angle() - 150).translated(shaft.p2());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(HintArrow);
+    painter.drawPolygon(QPolygonF({shaft.p2() + (shaft.p2() - shaft.p1()) / shaft.length() * s * 0.12, side.p2(),
+                                   otherSide.p2()}));
 }
 
 void PlayBoard::mousePressEvent(QMouseEvent* event)

@@ -2,16 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "play/PuzzleGoal.h"
+
+#include <QCoreApplication>
 #include <QString>
+
+#include <iterator>
 
 // What the play window says to the child. The window shows every one of them through
 // one function (frmPlay::showText), so that all its words pass one place.
 namespace mimble::PlayText {
 
+// The translators' context of the play window's words: "PlayWindow".
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(PlayWindow)
+};
+
 inline const QString WhiteToMove = QStringLiteral("White to move");
 inline const QString BlackToMove = QStringLiteral("Black to move");
-inline const QString TryAgain = QStringLiteral("Try again!");
-inline const QString Solved = QStringLiteral("Hooray! You solved the puzzle!");
 inline const QString NoSolution = QStringLiteral("This puzzle has no solution to check. Move the pieces as you like.");
 inline const QString NoPuzzle = QStringLiteral("There is no puzzle here. Press Next puzzle.");
 inline const QString Watch = QStringLiteral("Watch the solution.");
@@ -24,5 +32,130 @@ inline QString hint(const QString& piece, const QString& square)
 {
     return QStringLiteral("Move the %1 on %2!").arg(piece, square);
 }
+
+// --- Words that change: one of a list, never the same twice in a row (WordChoice) ------
+
+// Said when the child has solved a puzzle.
+inline constexpr const char* Cheers[] = {
+    QT_TRANSLATE_NOOP("PlayWindow", "Hooray! You solved the puzzle!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Well done! That was the solution!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Great! You found it!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Super! You solved it all by yourself!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Bravo! What a clever move!"),
+};
+// Said as a wrong move goes back.
+inline constexpr const char* TryAgains[] = {
+    QT_TRANSLATE_NOOP("PlayWindow", "Try again!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Not this one. Try again!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Almost! Have another go!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Look again: there is a better move!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Oops! Try once more!"),
+};
+inline constexpr int CheerCount = int(std::size(Cheers));
+inline constexpr int TryAgainCount = int(std::size(TryAgains));
+
+inline QString cheer(int index) { return Words::tr(Cheers[index]); }
+inline QString tryAgain(int index) { return Words::tr(TryAgains[index]); }
+
+// The first of each list, as the English source has it.
+inline const QString Solved = QString::fromLatin1(Cheers[0]);
+inline const QString TryAgain = QString::fromLatin1(TryAgains[0]);
+
+// --- The goal of the puzzle, said after who is to move ---------------------------------
+
+inline constexpr const char* MateInWords[] = {
+    QT_TRANSLATE_NOOP("PlayWindow", "Mate in one!"),   QT_TRANSLATE_NOOP("PlayWindow", "Mate in two!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Mate in three!"), QT_TRANSLATE_NOOP("PlayWindow", "Mate in four!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Mate in five!"),  QT_TRANSLATE_NOOP("PlayWindow", "Mate in six!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Mate in seven!"), QT_TRANSLATE_NOOP("PlayWindow", "Mate in eight!"),
+    QT_TRANSLATE_NOOP("PlayWindow", "Mate in nine!"),  QT_TRANSLATE_NOOP("PlayWindow", "Mate in ten!"),
+};
+
+// "Mate in two!", "Play to win!", "Win the queen!"; empty when the puzzle names no goal.
+inline QString goal(const PuzzleGoal& goal)
+{
+    switch (goal.kind) {
+    case PuzzleGoal::Kind::None:
+        return {};
+    case PuzzleGoal::Kind::Mate:
+        if (goal.moves >= 1 && goal.moves <= int(std::size(MateInWords)))
+            return Words::tr(MateInWords[goal.moves - 1]);
+        //: The goal of a puzzle: checkmate in a number of moves larger than ten.
+        return Words::tr("Mate in %n moves!", nullptr, goal.moves);
+    case PuzzleGoal::Kind::Win:
+        //: The goal of a puzzle whose book says "White to play and win".
+        return Words::tr("Play to win!");
+    case PuzzleGoal::Kind::Draw:
+        //: The goal of a puzzle whose book says "White to play and draw".
+        return Words::tr("Play for a draw!");
+    case PuzzleGoal::Kind::WinMaterial:
+        break;
+    }
+    switch (goal.piece) {
+    //: The goal of a puzzle: take the other side's queen (the chess piece).
+    case 'q': return Words::tr("Win the queen!");
+    //: The goal of a puzzle: take a rook (the chess piece).
+    case 'r': return Words::tr("Win a rook!");
+    //: The goal of a puzzle: take a bishop (the chess piece).
+    case 'b': return Words::tr("Win a bishop!");
+    //: The goal of a puzzle: take a knight (the chess piece, the horse).
+    case 'n': return Words::tr("Win a knight!");
+    //: The goal of a puzzle: take a pawn (the chess piece).
+    case 'p': return Words::tr("Win a pawn!");
+    //: The goal of a puzzle: take one of the other side's pieces.
+    default: return Words::tr("Win a piece!");
+    }
+}
+
+// The line above the board before the first move: "White to move. Mate in two!"
+inline QString sideAndGoal(const QString& side, const QString& goal)
+{
+    //: Who is to move, then the goal of the puzzle: "White to move. Mate in two!"
+    return Words::tr("%1. %2").arg(side, goal);
+}
+
+// --- Hints in three steps: the piece, then also its square, then the move played -------
+
+// The second step: "Move the white rook from g1 to g7!"
+inline QString hintTarget(const QString& piece, const QString& from, const QString& to)
+{
+    //: The second hint. %1 is a piece ("white rook"), %2 the square it stands on, %3 the square it goes to.
+    return Words::tr("Move the %1 from %2 to %3!").arg(piece, from, to);
+}
+// The third step, as the window plays the move: "Watch this move: Rook to g7, check"
+inline QString hintPlays(const QString& move)
+{
+    //: The third hint: the window plays the move for the child. %1 is the move in words ("Rook to g7, check").
+    return Words::tr("Watch this move: %1").arg(move);
+}
+// When the line ends with a move that a hint played: it counts as shown, not solved,
+// and the child tries again from the start.
+inline QString solvedWithHint() { return Words::tr("You got there with a hint!"); }
+// A square's description for screen readers with what the hint says of it:
+// "white rook, hint: move this piece".
+inline QString squareWithHint(const QString& description, bool pieceToMove)
+{
+    //: Said by screen readers of the square whose piece the hint marks.
+    const QString hint = pieceToMove ? Words::tr("hint: move this piece")
+                                     //: Said by screen readers of the square the hint's piece goes to.
+                                     : Words::tr("hint: to this square");
+    //: A square's description for screen readers: %1 its piece ("white rook" or "empty"), %2 what the hint says of it.
+    return Words::tr("%1, %2").arg(description, hint);
+}
+
+// --- The missed puzzles ------------------------------------------------------------------
+
+inline QString missedOnes()
+{
+    //: Button: goes through the puzzles marked missed (X), one after the other.
+    return Words::tr("&Missed ones");
+}
+inline QString noMissedOnes()
+{
+    //: The same button, disabled, when no puzzle of the book is marked missed.
+    return Words::tr("No missed ones");
+}
+// When "Next puzzle" finds every puzzle of the book solved and others are missed.
+inline QString tryTheMissedOnes() { return Words::tr("Let's try the ones you missed!"); }
 
 }  // namespace mimble::PlayText
