@@ -303,8 +303,9 @@ private slots:
         frmPlay& play = rig.open();
         QSignalSpy shown(&play, &frmPlay::textShown);
         QStringList words;
-        const QList<const char*> list = solving ? QList<const char*>(std::begin(PlayText::Cheers), std::end(PlayText::Cheers))
-                                                : QList<const char*>(std::begin(PlayText::TryAgains), std::end(PlayText::TryAgains));
+        QStringList list;
+        for (int i = 0; i < (solving ? PlayText::CheerCount : PlayText::TryAgainCount); ++i)
+            list << (solving ? PlayText::cheer(i) : PlayText::tryAgain(i));
         for (int i = 0; i < 50; ++i) {
             if (solving) {
                 rig.open();
@@ -319,8 +320,8 @@ private slots:
         QCOMPARE(words.size(), 50);
         for (qsizetype i = 1; i < words.size(); ++i)
             QVERIFY2(words.at(i) != words.at(i - 1), qPrintable(QStringLiteral("%1 twice at %2").arg(words.at(i)).arg(i)));
-        for (const char* each : list)
-            QVERIFY2(words.contains(QString::fromLatin1(each)), each);
+        for (const QString& each : list)
+            QVERIFY2(words.contains(each), qPrintable(each));
         QCOMPARE(rig.fakes.sound.played.size(), solving ? 50 : 0);  // the solved sound stays
     }
 

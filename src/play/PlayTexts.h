@@ -35,40 +35,50 @@ inline QString hint(const QString& piece, const QString& square)
 
 // --- Words that change: one of a list, never the same twice in a row (WordChoice) ------
 
-// Said when the child has solved a puzzle.
-inline constexpr const char* Cheers[] = {
-    QT_TRANSLATE_NOOP("PlayWindow", "Hooray! You solved the puzzle!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Well done! That was the solution!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Great! You found it!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Super! You solved it all by yourself!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Bravo! What a clever move!"),
+// A text to translate, with the words that tell translators what it is for.
+struct SourceText {
+    const char* source;
+    const char* comment;
 };
-// Said as a wrong move goes back.
-inline constexpr const char* TryAgains[] = {
-    QT_TRANSLATE_NOOP("PlayWindow", "Try again!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Not this one. Try again!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Almost! Have another go!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Look again: there is a better move!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Oops! Try once more!"),
+
+inline constexpr SourceText Cheers[] = {
+    QT_TRANSLATE_NOOP3("PlayWindow", "Hooray! You solved the puzzle!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Well done! That was the solution!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Great! You found it!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Super! You solved it all by yourself!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Bravo! What a clever move!", "said when the child has solved a puzzle"),
+};
+inline constexpr SourceText TryAgains[] = {
+    QT_TRANSLATE_NOOP3("PlayWindow", "Try again!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Not this one. Try again!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Almost! Have another go!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Look again: there is a better move!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Oops! Try once more!", "said as a wrong move goes back"),
 };
 inline constexpr int CheerCount = int(std::size(Cheers));
 inline constexpr int TryAgainCount = int(std::size(TryAgains));
 
-inline QString cheer(int index) { return Words::tr(Cheers[index]); }
-inline QString tryAgain(int index) { return Words::tr(TryAgains[index]); }
+inline QString translated(const SourceText& text) { return Words::tr(text.source, text.comment); }
+inline QString cheer(int index) { return translated(Cheers[index]); }
+inline QString tryAgain(int index) { return translated(TryAgains[index]); }
 
 // The first of each list, as the English source has it.
-inline const QString Solved = QString::fromLatin1(Cheers[0]);
-inline const QString TryAgain = QString::fromLatin1(TryAgains[0]);
+inline const QString Solved = QString::fromLatin1(Cheers[0].source);
+inline const QString TryAgain = QString::fromLatin1(TryAgains[0].source);
 
 // --- The goal of the puzzle, said after who is to move ---------------------------------
 
-inline constexpr const char* MateInWords[] = {
-    QT_TRANSLATE_NOOP("PlayWindow", "Mate in one!"),   QT_TRANSLATE_NOOP("PlayWindow", "Mate in two!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Mate in three!"), QT_TRANSLATE_NOOP("PlayWindow", "Mate in four!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Mate in five!"),  QT_TRANSLATE_NOOP("PlayWindow", "Mate in six!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Mate in seven!"), QT_TRANSLATE_NOOP("PlayWindow", "Mate in eight!"),
-    QT_TRANSLATE_NOOP("PlayWindow", "Mate in nine!"),  QT_TRANSLATE_NOOP("PlayWindow", "Mate in ten!"),
+inline constexpr SourceText MateInWords[] = {
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in one!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in two!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in three!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in four!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in five!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in six!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in seven!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in eight!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in nine!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in ten!", "the goal of a puzzle: checkmate (chess)"),
 };
 
 // "Mate in two!", "Play to win!", "Win the queen!"; empty when the puzzle names no goal.
@@ -79,8 +89,8 @@ inline QString goal(const PuzzleGoal& goal)
         return {};
     case PuzzleGoal::Kind::Mate:
         if (goal.moves >= 1 && goal.moves <= int(std::size(MateInWords)))
-            return Words::tr(MateInWords[goal.moves - 1]);
-        //: The goal of a puzzle: checkmate in a number of moves larger than ten.
+            return translated(MateInWords[goal.moves - 1]);
+        //: The goal of a puzzle: checkmate (the end of a chess game) in more than ten moves.
         return Words::tr("Mate in %n moves!", nullptr, goal.moves);
     case PuzzleGoal::Kind::Win:
         //: The goal of a puzzle whose book says "White to play and win".
@@ -130,15 +140,22 @@ inline QString hintPlays(const QString& move)
 }
 // When the line ends with a move that a hint played: it counts as shown, not solved,
 // and the child tries again from the start.
-inline QString solvedWithHint() { return Words::tr("You got there with a hint!"); }
+inline QString solvedWithHint()
+{
+    //: The line was played to its end, but a hint played one of its moves.
+    return Words::tr("You got there with a hint!");
+}
 // A square's description for screen readers with what the hint says of it:
 // "white rook, hint: move this piece".
 inline QString squareWithHint(const QString& description, bool pieceToMove)
 {
-    //: Said by screen readers of the square whose piece the hint marks.
-    const QString hint = pieceToMove ? Words::tr("hint: move this piece")
-                                     //: Said by screen readers of the square the hint's piece goes to.
-                                     : Words::tr("hint: to this square");
+    QString hint;
+    if (pieceToMove)
+        //: Said by screen readers of the square whose piece the hint marks.
+        hint = Words::tr("hint: move this piece");
+    else
+        //: Said by screen readers of the square the hint's piece goes to.
+        hint = Words::tr("hint: to this square");
     //: A square's description for screen readers: %1 its piece ("white rook" or "empty"), %2 what the hint says of it.
     return Words::tr("%1, %2").arg(description, hint);
 }
@@ -156,6 +173,10 @@ inline QString noMissedOnes()
     return Words::tr("No missed ones");
 }
 // When "Next puzzle" finds every puzzle of the book solved and others are missed.
-inline QString tryTheMissedOnes() { return Words::tr("Let's try the ones you missed!"); }
+inline QString tryTheMissedOnes()
+{
+    //: Said as the window opens the first of the puzzles the child missed.
+    return Words::tr("Let's try the ones you missed!");
+}
 
 }  // namespace mimble::PlayText
