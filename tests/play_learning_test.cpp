@@ -346,12 +346,12 @@ private slots:
         QCOMPARE(controls.at(QLatin1Char('m')), QStringList{"&Missed ones"});
         QCOMPARE(play.cmdMissed->accessibleName(), QStringLiteral("Missed ones"));
 
-        // The new button sits between "Next puzzle" and "Close", on screen and for Tab.
-        QVERIFY(play.cmdMissed->geometry().left() > play.cmdNextPuzzle->geometry().right());
-        QVERIFY(play.cmdMissed->geometry().right() < play.cmdClose->geometry().left());
-        QWidget* next = play.cmdNextPuzzle->nextInFocusChain();
+        // The new button sits between "Show solution" and "Next puzzle", on screen and for Tab.
+        QVERIFY(play.cmdMissed->geometry().left() > play.cmdSolution->geometry().right());
+        QVERIFY(play.cmdMissed->geometry().right() < play.cmdNextPuzzle->geometry().left());
+        QWidget* next = play.cmdSolution->nextInFocusChain();
         QCOMPARE(next, play.cmdMissed);
-        QCOMPARE(next->nextInFocusChain(), play.cmdClose);
+        QCOMPARE(next->nextInFocusChain(), play.cmdNextPuzzle);
     }
 };
 

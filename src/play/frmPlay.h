@@ -4,12 +4,14 @@
 
 #include "books/BookRecord.h"
 #include "play/PuzzleGoal.h"
+#include "play/PrintModule.h"
 #include "play/PuzzleSession.h"
 #include "play/WordChoice.h"
 
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -62,6 +64,10 @@ public:
     void cmdSolution_Click();
     void cmdNextPuzzle_Click();
     void cmdMissed_Click();
+    // A worksheet of the window's book through the print dialog (which also saves a PDF).
+    void cmdPrint_Click();
+    // Where cmdPrint_Click prints; the print module's dialog unless a test says otherwise.
+    void setPrinterChooser(PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
 
     // The two lines of words: who is to move (the state line above the board), and what
     // the window says.
@@ -84,6 +90,7 @@ public:
     QPushButton* cmdSolution = nullptr;
     QPushButton* cmdNextPuzzle = nullptr;
     QPushButton* cmdMissed = nullptr;
+    QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
     QCheckBox* chkSpeak = nullptr;
 
@@ -139,6 +146,9 @@ private:
     bool pause(double seconds);
     bool current(unsigned ticket) const;
 
+    // The records of the window's book as the file holds them now, in file order; false
+    // (with the message shown) when the file cannot be read.
+    bool readBook(std::vector<BookRecord>& records, QString& path);
     bool alreadySolved() const;
     void writeMark(char mark);
 
@@ -172,6 +182,7 @@ private:
         bool dragged;
     };
     std::optional<PendingPromotion> promoting_;
+    PrinterChooser printerChooser_ = chooseModulePrinter;
 };
 
 }  // namespace mimble
