@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "play/PuzzleGoal.h"
+#include "books/PuzzleGoal.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "books/BookRecord.h"
-#include "play/PuzzleGoal.h"
+#include "books/PuzzleGoal.h"
 #include "play/PrintModule.h"
 #include "play/PuzzleSession.h"
 #include "play/WordChoice.h"

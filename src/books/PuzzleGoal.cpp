@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "play/PuzzleGoal.h"
+#include "books/PuzzleGoal.h"
 
 #include <QRegularExpression>
 #include <QStringList>
