@@ -13,9 +13,9 @@
 // one function (frmPlay::showText), so that all its words pass one place.
 namespace mimble::PlayText {
 
-// The translators' context of the play window's words: "PlayWindow".
+// The translators' context of the play window's words, the window's own: "mimble::frmPlay".
 class Words {
-    Q_DECLARE_TR_FUNCTIONS(PlayWindow)
+    Q_DECLARE_TR_FUNCTIONS(mimble::frmPlay)
 };
 
 inline const QString WhiteToMove = QStringLiteral("White to move");
@@ -42,18 +42,18 @@ struct SourceText {
 };
 
 inline constexpr SourceText Cheers[] = {
-    QT_TRANSLATE_NOOP3("PlayWindow", "Hooray! You solved the puzzle!", "said when the child has solved a puzzle"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Well done! That was the solution!", "said when the child has solved a puzzle"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Great! You found it!", "said when the child has solved a puzzle"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Super! You solved it all by yourself!", "said when the child has solved a puzzle"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Bravo! What a clever move!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Hooray! You solved the puzzle!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Well done! That was the solution!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Great! You found it!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Super! You solved it all by yourself!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Bravo! What a clever move!", "said when the child has solved a puzzle"),
 };
 inline constexpr SourceText TryAgains[] = {
-    QT_TRANSLATE_NOOP3("PlayWindow", "Try again!", "said as a wrong move goes back"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Not this one. Try again!", "said as a wrong move goes back"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Almost! Have another go!", "said as a wrong move goes back"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Look again: there is a better move!", "said as a wrong move goes back"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Oops! Try once more!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Try again!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Not this one. Try again!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Almost! Have another go!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Look again: there is a better move!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Oops! Try once more!", "said as a wrong move goes back"),
 };
 inline constexpr int CheerCount = int(std::size(Cheers));
 inline constexpr int TryAgainCount = int(std::size(TryAgains));
@@ -69,16 +69,16 @@ inline const QString TryAgain = QString::fromLatin1(TryAgains[0].source);
 // --- The goal of the puzzle, said after who is to move ---------------------------------
 
 inline constexpr SourceText MateInWords[] = {
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in one!", "the goal of a puzzle: checkmate (chess)"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in two!", "the goal of a puzzle: checkmate (chess)"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in three!", "the goal of a puzzle: checkmate (chess)"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in four!", "the goal of a puzzle: checkmate (chess)"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in five!", "the goal of a puzzle: checkmate (chess)"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in six!", "the goal of a puzzle: checkmate (chess)"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in seven!", "the goal of a puzzle: checkmate (chess)"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in eight!", "the goal of a puzzle: checkmate (chess)"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in nine!", "the goal of a puzzle: checkmate (chess)"),
-    QT_TRANSLATE_NOOP3("PlayWindow", "Mate in ten!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in one!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in two!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in three!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in four!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in five!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in six!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in seven!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in eight!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in nine!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in ten!", "the goal of a puzzle: checkmate (chess)"),
 };
 
 // "Mate in two!", "Play to win!", "Win the queen!"; empty when the puzzle names no goal.
