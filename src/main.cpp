@@ -5,6 +5,7 @@
 #include "platform/EventPump.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundModule.h"
 #include "windows/RegistryFile.h"
@@ -13,6 +14,7 @@
 #endif
 
 #include <QApplication>
+#include <QDateTime>
 
 using namespace mimble;
 
@@ -28,13 +30,15 @@ int main(int argc, char* argv[])
     ModuleSoundPlayer sound;
     ModuleSpeaker speech;
     ProcessLauncher launcher;
+    // The words of encouragement differ from one run to the next.
+    XorshiftRandom random(std::uint32_t(QDateTime::currentMSecsSinceEpoch()));
 #ifdef Q_OS_WIN
     WindowsRegistry registry;
 #else
     RegistryFile registry(settings.readRegistryFilePath());
 #endif
 
-    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry});
+    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry, random});
     messages.setOwner(&window);
     QObject::connect(&window, &frmMimble::programEnded, &app, [] { QApplication::exit(0); });
     window.start();
