@@ -6,6 +6,7 @@
 #include "platform/Language.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundModule.h"
 #include "windows/RegistryFile.h"
@@ -14,6 +15,7 @@
 #endif
 
 #include <QApplication>
+#include <QDateTime>
 
 using namespace mimble;
 
@@ -31,13 +33,15 @@ int main(int argc, char* argv[])
     ModuleSoundPlayer sound;
     ModuleSpeaker speech;
     ProcessLauncher launcher;
+    // The words of encouragement differ from one run to the next.
+    XorshiftRandom random(std::uint32_t(QDateTime::currentMSecsSinceEpoch()));
 #ifdef Q_OS_WIN
     WindowsRegistry registry;
 #else
     RegistryFile registry(settings.readRegistryFilePath());
 #endif
 
-    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry});
+    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry, random});
     messages.setOwner(&window);
     QObject::connect(&window, &frmMimble::programEnded, &app, [] { QApplication::exit(0); });
     window.start();

@@ -80,7 +80,7 @@ private slots:
         MimbleRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));
         TestPlatform& fakes = rig.fakes;
         rig.window = std::make_unique<frmMimble>(
-            Platform{fakes.pump, fakes.messages, fakes.settings, fakes.sound, *speaker, fakes.launcher, fakes.registry});
+            Platform{fakes.pump, fakes.messages, fakes.settings, fakes.sound, *speaker, fakes.launcher, fakes.registry, fakes.random});
         rig.start();
 
         QTest::mouseClick(rig.window->cmdPlay, Qt::LeftButton);
@@ -96,12 +96,12 @@ private slots:
                                   play.picBoard->squareRect(*rules::squareFromName(name)).center());
         };
         move("g1", "g2");
-        QCOMPARE(play.lblMessage->text(), PlayText::tryAgain());
+        QCOMPARE(play.lblMessage->text(), PlayText::TryAgain);
         QTest::mouseClick(play.cmdSolution, Qt::LeftButton);
         QCOMPARE(play.lblMessage->text(), PlayText::yourTurn());
         move("g1", "g7");
         move("h6", "h8");
-        QCOMPARE(play.lblMessage->text(), PlayText::solved());
+        QCOMPARE(play.lblMessage->text(), PlayText::Solved);
         QVERIFY(play.session().solved());
         QVERIFY(rig.fakes.messages.texts.isEmpty());
         QCOMPARE(rig.books().StatusGrid(1, 1), std::string(" "));
