@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/Faults.h"
 #include "support/MimbleRig.h"
 #include "support/RulesText.h"
 
@@ -57,7 +58,14 @@ class SpeechEngineTest : public QObject {
     QTemporaryDir config_;
 
 private slots:
-    void initTestCase() { isolateSettings(config_); }
+    void initTestCase()
+    {
+        isolateSettings(config_);
+        // No sound server answers at this address, so the machine has no audio output for
+        // this test wherever it runs, and the engine meets the missing device itself.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/mimble-test-no-sound-server");
+        QVERIFY(QMediaDevices::audioOutputs().isEmpty());
+    }
 
     // The play window on the real voice: without an output, with an engine that fails
     // on every phrase, with no engine at all. Every time the child plays the same way,
@@ -73,8 +81,8 @@ private slots:
     {
         QFETCH(Voice, voice);
         const bool engineThere = !QTextToSpeech::availableEngines().isEmpty();
-        if (voice == Voice::EngineError && (!engineThere || !QMediaDevices::audioOutputs().isEmpty()))
-            QSKIP("needs a text-to-speech engine and a machine without audio output");
+        if (voice == Voice::EngineError && !engineThere)
+            MIMBLE_SKIP_FAULT("needs a text-to-speech engine (qt6-speech-flite-plugin)");
 
         std::unique_ptr<QtSpeaker> speaker = makeSpeaker(voice);
         MimbleRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));
