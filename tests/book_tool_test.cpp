@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/Faults.h"
+
 #include "BookWrite.h"
 #include "Checks.h"
 #include "Commands.h"
@@ -807,7 +809,7 @@ void BookToolTest::fullStandardOutputFails_data()
 void BookToolTest::fullStandardOutputFails()
 {
     if (!QFileInfo::exists("/dev/full"))
-        QSKIP("this machine has no always-full device");
+        MIMBLE_SKIP_FAULT("this machine has no always-full device");
     QFETCH(QStringList, args);
     writeAll(dir_.filePath("full-mark.txt"), readAll(Fixtures + "good.txt"));
     writeAll(dir_.filePath("full-lf.txt"), bookFile({record("1", "1")}, "\n"));
