@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -175,13 +176,17 @@ private slots:
 
     void unwritableSettingsFolderIsHarmless()
     {
-        // A settings file that is a folder cannot be written; nothing may stop.
+        // A settings file that is a folder cannot be written; nothing may stop. What is
+        // read then is the speed just written, which the settings layer may keep in memory
+        // for the rest of the run, or none at all; never anything else.
         QDir(config_.path()).mkpath(QStringLiteral("Mimble.conf"));
+        const auto removeFolder = qScopeGuard([this] { QDir(config_.path()).rmdir(QStringLiteral("Mimble.conf")); });
         SettingsStore settings;
         settings.writeDragSpeed(0.25f);
-        settings.readDragSpeed();
+        const float speed = settings.readDragSpeed();
+        QVERIFY2(speed == 0.25f || speed == 0.0f, qPrintable(QString::number(double(speed))));
+        QCOMPARE(settings.readPieceSet(), QStringLiteral("Standard"));
         QVERIFY(QFileInfo(settingsFile(config_, QStringLiteral("Mimble"))).isDir());
-        QDir(config_.path()).rmdir(QStringLiteral("Mimble.conf"));
     }
 
     // The check agrees with QSettings itself: a value it finds is one QSettings rebuilds
@@ -326,6 +331,8 @@ private slots:
         sound.stop();
     }
 
+    // Each of them tries the module once and warns once; after that a sound alerts and a
+    // phrase goes unsaid without another try and without another word.
     void withoutTheSoundModuleEverySoundAlertsAndNothingIsSaid()
     {
         QTemporaryDir empty;
@@ -333,6 +340,7 @@ private slots:
         ModuleSpeaker speech(empty.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sound output: ")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sound output: ")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         sound.play(QStringLiteral("SetupSong.wav"));
         sound.stop();
         sound.play(QStringLiteral("Mimble.wav"));
@@ -340,6 +348,7 @@ private slots:
         speech.say(QStringLiteral("Well done!"));
         speech.stop();
         speech.say(QStringLiteral("Try again."));
+        QCOMPARE(sound.alerts, 2);
     }
 
     void realClockSleepsUntilItsDeadline()
