@@ -186,6 +186,8 @@ void BookToolTest::check_data()
                                            << QStringList{"2:0: the last record is cut short: 300 of its 599"};
     QTest::newRow("no line end at the end") << QByteArray("\r\n" + record("1", "1"))
                                             << QStringList{"2:0: the last line does not end with CR LF"};
+    QTest::newRow("the file ends at the last mark") << QByteArray("\r\n" + record("1", "1").left(599))
+                                                    << QStringList{"2:0: the last line does not end with CR LF"};
     QTest::newRow("extra line at the end") << bookFile({record("1", "1")}) + "\r\n"
                                            << QStringList{"3:0: extra line ends or blanks after the last record"};
     QTest::newRow("CR alone after the fixed columns")

@@ -173,9 +173,14 @@ private slots:
         QTest::addColumn<bool>("unchanged");
         const QByteArray bookTwoOpen = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}, {1, 5, ' '},
                                                  {2, 1, 'x', frontRows("q*******")}});
-        QByteArray tooMany = "\r\n";
-        for (int i = 0; i < 305; ++i)
-            tooMany += recordLine({1 + i % 5, 1 + (i / 5) % 20, ' '});
+        // Every puzzle done, books 1 to 5 in turn: the tables hold 301 records.
+        auto doneRecords = [](int count) {
+            QByteArray bytes = "\r\n";
+            for (int i = 0; i < count; ++i)
+                bytes += recordLine({1 + i % 5, 1 + (i / 5) % 20, ' '});
+            return bytes;
+        };
+        const QByteArray tooMany = doneRecords(305);
         QTest::newRow("no fault: the reset writes") << ResetFault::None << allDone(1) << QString() << 1 << false;
         QTest::newRow("the writer fails") << ResetFault::WriterFails << allDone(1) << "No space left on device" << 1
                                           << true;
@@ -192,6 +197,10 @@ private slots:
                                                      << 0 << true;
         QTest::newRow("more records than the tables") << ResetFault::MoreRecordsThanTables << tooMany << "305" << 0
                                                       << true;
+        QTest::newRow("one record more than the tables") << ResetFault::MoreRecordsThanTables << doneRecords(302)
+                                                         << "302" << 0 << true;
+        QTest::newRow("as many records as the tables hold") << ResetFault::None << doneRecords(301) << QString() << 1
+                                                            << false;
         // Records after a switch to LF line ends are invisible to the reader; a reset would
         // write back only the records it saw and lose the rest.
         const QByteArray lfPartWay = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}})

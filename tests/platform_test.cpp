@@ -61,6 +61,7 @@ private slots:
         QTest::newRow("trailing blanks") << QByteArray("3          ") << 3.0;
         QTest::newRow("leading zero") << QByteArray("03") << 3.0;
         QTest::newRow("blanks inside") << QByteArray(" 1 2 ") << 12.0;
+        QTest::newRow("tabs are blanks") << QByteArray("\t1\t2 ") << 12.0;
         QTest::newRow("decimal") << QByteArray("0.0046") << 0.0046;
         QTest::newRow("stops at letters") << QByteArray("12abc") << 12.0;
         QTest::newRow("exponent") << QByteArray("1.5e2") << 150.0;
@@ -122,6 +123,28 @@ private slots:
         const QByteArray file = readFile(settingsFile(config_, QStringLiteral("Mimble")));
         QVERIFY2(file.contains("[Startup]\nspeed=0.0046\n"), file.constData());
         QCOMPARE(settings.readDragSpeed(), 0.0046f);
+    }
+
+    // A stored speed is a pause per glide frame from 0 to 1 second, both ends included;
+    // anything else reads as none, so the next start calibrates.
+    void storedSpeed_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<float>("speed");
+        QTest::newRow("calibrated") << "0.0046" << 0.0046f;
+        QTest::newRow("a second, the longest") << "1" << 1.0f;
+        QTest::newRow("just over a second") << "1.0001" << 0.0f;
+        QTest::newRow("none") << "0" << 0.0f;
+        QTest::newRow("below zero") << "-0.01" << 0.0f;
+        QTest::newRow("not a number") << "fast" << 0.0f;
+        QTest::newRow("empty") << "" << 0.0f;
+    }
+    void storedSpeed()
+    {
+        QFETCH(QString, stored);
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mimble"))
+            .setValue(QStringLiteral("Startup/speed"), stored);
+        QTEST(SettingsStore().readDragSpeed(), "speed");
     }
 
     // Speaking is for children who cannot read: only a stored "0" turns it off.
