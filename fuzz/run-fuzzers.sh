@@ -14,6 +14,11 @@ seconds=${2:-60}
 jobs=${FUZZ_JOBS:-$(nproc)}
 here=$(cd "$(dirname "$0")" && pwd)
 
+# The address sanitizer records no stack for each allocation: that took a quarter of the
+# time of the targets that make many small ones. A report still shows where the fault
+# happened; running the kept input again with malloc_context_size=30 shows more.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}malloc_context_size=0
+
 # Memory-backed folders keep a target that writes files (the settings reader's) from
 # being bound by the disk.
 base=${TMPDIR:-/tmp}
