@@ -4,7 +4,7 @@
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build check-deep mutate clean
+.PHONY: run test deps configure build check-deep mutate pictures clean
 
 run: build
 	mkdir -p $(BUILD_DIR)/run
@@ -17,10 +17,11 @@ test: build
 # The whole test suite under the address and undefined-behaviour sanitizers, then every
 # fuzz target for FUZZ_SECONDS from a copy of its seed corpus. Tools that run during the
 # build are not checked for leaks; the tests are, except for leaks inside libraries we do
-# not build (tests/lsan.supp). The web viewer test runs on its own: Qt WebEngine frees
-# some of its own objects with a mismatched size, which the sanitizer would report.
-# The desktop tests are left out: they weigh the processor time of the release program
-# at rest on a real desktop, which a sanitizer build does not show as it is.
+# not build (tests/lsan.supp). The tests that show pages in the web viewer run on their
+# own: Qt WebEngine frees some of its own objects with a mismatched size, which the
+# sanitizer would report. The desktop tests are left out: they weigh the processor time of
+# the release program at rest on a real desktop, which a sanitizer build does not show as
+# it is; so is the first-hour test, which runs the package a family installs.
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
@@ -32,8 +33,8 @@ SANITIZER_ENV := QT_QPA_PLATFORM=offscreen \
 check-deep: deps
 	cmake --preset sanitize -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN) ctest --preset sanitize -j $(JOBS) -E '^(viewer|desktop)_test$$'
-	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN):new_delete_type_mismatch=0 ctest --preset sanitize -R '^viewer_test$$'
+	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN) ctest --preset sanitize -j $(JOBS) -E '^(viewer|feedback_page|desktop|first_hour)_test$$'
+	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN):new_delete_type_mismatch=0 ctest --preset sanitize -R '^(viewer|feedback_page)_test$$'
 	cmake -C fuzz/BuildFlags.cmake -S . -B $(FUZZ_DIR) -G Ninja
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
@@ -43,6 +44,10 @@ check-deep: deps
 # `make test` or CI.
 mutate: deps
 	scripts/mutate
+
+# The README's pictures, made from the real program on a desktop of its own.
+pictures: build
+	scripts/make-pictures $(BUILD_DIR)
 
 deps:
 	scripts/install-deps

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installation: the program and its companions in their own folder, a launcher on the
 # path, the desktop entry, icons, AppStream metainfo, the sample book, the book tool,
-# their manual pages, the copyright file and the changelog (folders: InstallLayout.cmake).
+# their manual pages, the copyright file and the changelog (folders: InstallLayout.cmake);
+# the feedback page is installed by FeedbackPage.cmake.
 # `cpack -G DEB` (or the `package` target) makes a Debian package of the same tree.
 set(MIMBLE_APP_ID org.example.darara_r_uvire.mimble)
 
@@ -85,4 +86,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin")
 # The speech library comes from the links too; without an engine plugin the play
 # window is silent, so the offline one is recommended rather than required.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-flite-plugin")
+# "&System Info..." starts the desktop's own system information program, the first of
+# these that is installed (the list is in src/windows/SystemInfo.cpp).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "kinfocenter | gnome-control-center | hardinfo | cpu-x")
 include(CPack)

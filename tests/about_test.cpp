@@ -108,6 +108,61 @@ private slots:
         QVERIFY(about.isVisible());
     }
 
+    // When the registry names no tool, the desktop's own system information program is
+    // started, found by its name as an installed, executable program; the message comes
+    // only when none is there. A tool the registry names keeps first place.
+    void desktopTool_data()
+    {
+        QTest::addColumn<QString>("registry");
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("started");  // empty: the message instead
+        QTest::addColumn<QStringList>("arguments");
+
+        const QString kde = QStringLiteral("/usr/bin/kinfocenter");
+        const QString gnome = QStringLiteral("/usr/bin/gnome-control-center");
+        const QString gtk = QStringLiteral("/usr/local/bin/hardinfo");
+        const QString cpu = QStringLiteral("/usr/bin/cpu-x");
+        const QStringList overview{QStringLiteral("info-overview")};
+        QTest::newRow("none installed") << "none.reg" << "" << QStringList{} << "" << QStringList{};
+        QTest::newRow("other programs only") << "none.reg" << "" << QStringList{"/usr/bin/xterm", "/usr/bin/gnome-control"}
+                                             << "" << QStringList{};
+        QTest::newRow("GTK profiler") << "none.reg" << "" << QStringList{gtk} << gtk << QStringList{};
+        QTest::newRow("last of the list") << "none.reg" << "" << QStringList{cpu} << cpu << QStringList{};
+        QTest::newRow("GNOME's About page") << "none.reg" << "" << QStringList{cpu, gnome} << gnome << overview;
+        QTest::newRow("KDE first") << "none.reg" << "" << QStringList{gtk, gnome, kde} << kde << QStringList{};
+        QTest::newRow("the desktop's own first") << "none.reg" << "ubuntu:GNOME" << QStringList{kde, gnome} << gnome
+                                                 << overview;
+        QTest::newRow("other desktop: the list's order") << "none.reg" << "XFCE" << QStringList{gtk, gnome} << gnome
+                                                         << overview;
+        QTest::newRow("registry tool wins") << "both.reg" << "" << QStringList{kde} << PathTool << QStringList{};
+        QTest::newRow("registry tool missing: no other") << "folder_only.reg" << "" << QStringList{kde} << ""
+                                                         << QStringList{};
+    }
+    void desktopTool()
+    {
+        QFETCH(QString, registry);
+        QFETCH(QString, desktop);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, started);
+        QFETCH(QStringList, arguments);
+
+        Services services(registry);
+        services.launcher.installed = installed;
+        services.launcher.existing = installed;
+        services.launcher.startable = installed + QStringList{PathTool};
+        StartSysInfo(services.registry, services.launcher, services.messages, desktop.split(':', Qt::SkipEmptyParts));
+
+        if (started.isEmpty()) {
+            QVERIFY(services.launcher.started.isEmpty());
+            QCOMPARE(services.messages.texts, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+        } else {
+            QCOMPARE(services.launcher.started, QStringList{started});
+            QCOMPARE(services.launcher.startedArguments, QList<QStringList>{arguments});
+            QVERIFY(services.messages.texts.isEmpty());
+        }
+    }
+
     void getKeyValue_data()
     {
         QTest::addColumn<QString>("registry");

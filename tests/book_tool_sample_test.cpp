@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <set>
 
 using namespace mimble;
 using namespace mimble::booktool;
@@ -44,7 +43,7 @@ class BookToolSampleTest : public QObject {
 private slots:
     void bookIsMadeFromTheEpdSource();
     void bookIsCleanAndFull();
-    void marksShowEveryKindAndLeaveOpenPuzzles();
+    void everyPuzzleIsOpen();
     void firstPuzzlesLineUpWhitePiecesInFront();
     void solutions_data();
     void solutions();
@@ -82,23 +81,14 @@ void BookToolSampleTest::bookIsCleanAndFull()
     }
 }
 
-void BookToolSampleTest::marksShowEveryKindAndLeaveOpenPuzzles()
+// A new child starts with an empty record: no puzzle of the sample is done or missed.
+void BookToolSampleTest::everyPuzzleIsOpen()
 {
     const std::vector<BookRecord> records = sampleRecords();
-    std::set<char> marks;
-    for (int book = 1; book <= 5; ++book) {
-        int open = 0, doneInFirstFive = 0;
-        for (const BookRecord& record : records) {
-            if (record.bookNumber() != book)
-                continue;
-            marks.insert(record.mark());
-            open += record.mark() != DoneMark;
-            doneInFirstFive += record.puzzleNumber() <= 5 && record.mark() == DoneMark;
-        }
-        QVERIFY(open > 0);
-        QVERIFY(doneInFirstFive < 5);
-    }
-    QCOMPARE(marks, (std::set<char>{DoneMark, OpenMark, MissedMark}));
+    QCOMPARE(records.size(), std::size_t(100));
+    for (const BookRecord& record : records)
+        QVERIFY2(record.mark() == OpenMark && record.Status.view().find_first_not_of(' ', 1) == std::string_view::npos,
+                 qPrintable(QStringLiteral("book %1, puzzle %2").arg(record.bookNumber()).arg(record.puzzleNumber())));
 }
 
 void BookToolSampleTest::firstPuzzlesLineUpWhitePiecesInFront()

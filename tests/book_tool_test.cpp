@@ -203,6 +203,13 @@ void BookToolTest::check_data()
         << bookFile({puzzleRecord(BackRank, "Back rank. 1.Re8# and no more"), second, third})
         << QStringList{"3:87: the solution in the move text is not legal in this position: its move 1, \"Rd8#\", cannot be played",
                        "4:87: the solution in the move text is not legal in this position: its move 2, \"Kh8\", cannot be played"};
+    // White's e5 is legal and Black's b3 is not; Black's e5 and then White's b3 are. "4." is White's.
+    const QByteArray eitherE5 = "****c***" "*p******" "********" "****p***" "********" "****P***" "********" "****C***";
+    QByteArray blackLine = puzzleRecord(eitherE5, "Sides. 4...e5 5.b3");
+    blackLine.replace(11, 1, "2");
+    QTest::newRow("a numbered first move is its side's")
+        << bookFile({puzzleRecord(eitherE5, "Sides. 4.e5 b3"), blackLine})
+        << QStringList{"2:87: the solution in the move text is not legal in this position: its move 2, \"b3\", cannot be played"};
 }
 
 void BookToolTest::check()

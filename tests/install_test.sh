@@ -34,6 +34,11 @@ for file in "$datadir/applications/$app.desktop" "$datadir/metainfo/$app.metainf
     [ -f "$root/$file" ] || fail "$file is missing"
 done
 cmp -s "$root/$bookdir/boards.txt" "$source/data/boards.txt" || fail "the sample book differs from data/boards.txt"
+cmp -s "$root/$bookdir/feedback/DaveroZarar.htm" "$source/data/feedback/DaveroZarar.htm" \
+    || fail "the feedback page is not installed with the sample book"
+for picture in $(grep -o 'src="[^"]*"' "$source/data/feedback/DaveroZarar.htm" | cut -d'"' -f2); do
+    [ -f "$root/$bookdir/feedback/$picture" ] || fail "the feedback page's picture $picture is not installed"
+done
 file "$root/$datadir/icons/hicolor/24x24/apps/$app.png" | grep -q "24 x 24" || fail "the PNG icon is not 24 x 24"
 # The program finds its wave files beside itself: the three songs and the solved tune.
 for wave in SetupSong.wav Mimble.wav Happy.wav Solved.wav; do
@@ -114,6 +119,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* ]] || fail "the package does not depend on the Qt runtime: $depends"
 [[ "$depends" == *libqt6texttospeech6* ]] || fail "the package does not depend on the Qt speech library: $depends"
 [[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-speech-flite-plugin* ]] || fail "the package does not recommend the offline voice"
+[[ "$(dpkg-deb -f "$deb" Suggests)" == *kinfocenter*gnome-control-center* ]] \
+    || fail "the package does not suggest the desktops' system information programs"
 description=$(dpkg-deb -f "$deb" Description)
 [[ ! $description =~ \&[a-z]+\; ]] || fail "the package description has an escaped character: $description"
 dpkg-deb -c "$deb" > "$work/contents.txt"

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtNumeric>
@@ -393,6 +394,29 @@ private slots:
             QTimer::singleShot(0, [] {});  // wakes the sleep
             clock.sleepStep(deadline);
         }
+    }
+
+    // The real launcher finds a program on PATH or by its absolute path, and only an
+    // executable file.
+    void launcherFindsInstalledPrograms()
+    {
+        QTemporaryDir bin;
+        const QString tool = bin.filePath(QStringLiteral("stand-in-info"));
+        const QString plain = bin.filePath(QStringLiteral("stand-in-text"));
+        writeFile(tool, "#!/bin/sh\n");
+        writeFile(plain, "not a program\n");
+        QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(bin.path()).mkdir(QStringLiteral("stand-in-folder"));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+        const ProcessLauncher launcher;
+        QCOMPARE(launcher.findProgram(QStringLiteral("stand-in-info")), tool);
+        QCOMPARE(launcher.findProgram(tool), tool);
+        QCOMPARE(launcher.findProgram(QStringLiteral("stand-in-text")), QString());
+        QCOMPARE(launcher.findProgram(plain), QString());
+        QCOMPARE(launcher.findProgram(QStringLiteral("stand-in-folder")), QString());
+        QCOMPARE(launcher.findProgram(bin.filePath(QStringLiteral("absent"))), QString());
+        qputenv("PATH", path);
     }
 };
 

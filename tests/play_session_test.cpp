@@ -103,6 +103,27 @@ private slots:
         QCOMPARE(puzzle.childToMove(), !puzzle.solved());
     }
 
+    // The side the text numbers moves first, also when its line cannot be played there.
+    void sideTheTextNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("black");
+        QTest::addColumn<bool>("solution");
+        QTest::newRow("White's e5, then no b3 for Black") << QByteArray("4.e5 b3") << false << false;
+        QTest::newRow("Black's e5, then White's b3") << QByteArray("4...e5 5.b3") << true << true;
+        QTest::newRow("Black numbered, no b3 for Black") << QByteArray("4...b3") << true << false;
+        QTest::newRow("no number: the side whose line holds") << QByteArray("e5 b3") << true << true;
+    }
+    void sideTheTextNumbers()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, black);
+        const PuzzleSession puzzle = session(QStringLiteral("4k3/8/4p3/8/4P3/8/1P6/4K3 w"), text);
+        QCOMPARE(puzzle.childSide(), black ? rules::Side::Black : rules::Side::White);
+        QCOMPARE(puzzle.position().sideToMove(), puzzle.childSide());
+        QTEST(puzzle.hasSolution(), "solution");
+    }
+
     void blackPlaysFromTheBottom()
     {
         const PuzzleSession puzzle = session(QStringLiteral("r5k1/8/8/8/8/8/6PP/7K b"), "1...Ra1#");
@@ -137,6 +158,10 @@ private slots:
         QTest::newRow("a year in the name") << QByteArray("Reti vs Tartakower, Vienna 1910. Mate in 3. 9.Qd8+ Kxd8")
                                             << "Reti vs Tartakower, Vienna 1910. Mate in 3";
         QTest::newRow("black's move number") << QByteArray("Endgame. 40...Kg2 41.Kb2") << "Endgame";
+        // Bytes 0x80 to 0x9F of the book's code page: quotes and a dash, not control characters.
+        QTest::newRow("typographic quotes and a dash")
+            << QByteArray("Boden\x92s mate \x96 \x93two bishops\x94. 1.Qxc6+ bxc6 2.Ba6#")
+            << QString::fromUtf8("Boden’s mate – “two bishops”");
         QTest::newRow("moves only") << QByteArray("1.e4 e5") << "";
         QTest::newRow("no moves") << QByteArray("A nice position") << "";
     }

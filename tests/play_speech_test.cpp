@@ -86,6 +86,17 @@ private slots:
         QCOMPARE(rig.said(), QStringList{words});
     }
 
+    // The book holds one byte a character in its own code page: a name with typographic
+    // quotes and a dash (bytes 0x91 to 0x97) is shown and said with those characters.
+    void nameInTheBookCodePageIsShownAndSaid()
+    {
+        SpeechRig rig(bookFile({{1, 1, 'x', BlackMates, QByteArray("\x93" "Corridor\x94 mate \x96 Black\x92s turn. 1...Ra1#")}}));
+        frmPlay& play = rig.open();
+        const QString name = QString::fromUtf8("“Corridor” mate – Black’s turn");
+        QCOMPARE(play.windowTitle(), QStringLiteral("Play - ") + name);
+        QCOMPARE(rig.said(), QStringList{name + QStringLiteral(". Black to move.")});
+    }
+
     void wrongMoveAndSuccessAreSaid()
     {
         SpeechRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));

@@ -39,7 +39,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("pastTheBox");
         QTest::newRow("calibration") << "Setting piece move speed..." << false;
-        QTest::newRow("reset") << "Re-setting all moves. Please wait..." << true;
+        QTest::newRow("reset") << "Re-setting all moves. Please wait..." << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("wider than the box") << "Re-setting all moves. Please wait... and wait, and wait some more." << true;
     }
@@ -80,6 +80,41 @@ private slots:
                 if (shown.pixel(x, y) != DarkGrey && !handedOver.contains(QPoint(x, y)))
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) changed but was not handed over").arg(x).arg(y)));
         QVERIFY(handedOver.boundingRect().height() < 80);
+    }
+
+    // The program's own two texts stay inside the box at every common screen ratio:
+    // no ink right of its right edge or below its bottom edge.
+    void ownTextsFitTheBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("ratio");
+        for (const char* text : {"Setting piece move speed...", "Re-setting all moves. Please wait..."})
+            for (const qreal ratio : {1.0, 1.5, 2.0})
+                QTest::addRow("%s at %g", text, ratio) << QString::fromLatin1(text) << ratio;
+    }
+    void ownTextsFitTheBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, ratio);
+        FakeClock clock;
+        EventPump pump(clock);
+        BoardPicture empty(ratio), spoken(ratio);
+        BSay(empty, QString(), pump);
+        BSay(spoken, text, pump);
+        const QImage& before = empty.surface.image();
+        const QImage& after = spoken.surface.image();
+        const QRect inside = spoken.surface.deviceRect(QRect(QPoint(100, 100), QPoint(350, 160)));
+        int inked = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) == before.pixel(x, y))
+                    continue;
+                ++inked;
+                if (!inside.contains(x, y))
+                    QFAIL(qPrintable(QStringLiteral("ink outside the box at device pixel (%1, %2)").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(inked > 100);
     }
 
     // On a high-density screen the box, its shadow and the point cover whole logical

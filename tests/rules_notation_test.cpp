@@ -215,6 +215,14 @@ private slots:
         QTest::newRow("illegal first move as written") << Start << "Oops. 1.Ke2+! wins" << "problem at 0: Ke2+!";
         QTest::newRow("illegal later move") << Start << "1.e4 e5 2.Ke3 Nf6" << "problem at 2: Ke3";
         QTest::newRow("ambiguous move") << TwoKnights << "1.Nd2" << "problem at 0: Nd2";
+        // White's e5 is legal here and Black's b3 is not; Black's e5 and then White's b3 are.
+        const QString eitherE5 = "4k3/8/4p3/8/4P3/8/1P6/4K3";
+        QTest::newRow("4. is White's, even when Black's line holds") << eitherE5 << "Sides. 4.e5 b3" << "problem at 1: b3";
+        QTest::newRow("4. standing apart is White's") << eitherE5 << "4. e5 b3" << "problem at 1: b3";
+        QTest::newRow("4... is Black's") << eitherE5 << "4...e5 5.b3" << "Black: e6e5 b2b3";
+        QTest::newRow("4... is Black's, even when White could") << eitherE5 << "4...b3" << "problem at 0: b3";
+        QTest::newRow("no number: White, then Black") << eitherE5 << "e5 b3" << "Black: e6e5 b2b3";
+        QTest::newRow("a later number does not choose") << eitherE5 << "e5 5.b3" << "Black: e6e5 b2b3";
         QTest::newRow("no moves, a number") << Start << "A fine puzzle. Mate in 1." << "none";
         QTest::newRow("empty") << Start << "" << "none";
         QTest::newRow("blanks of a record") << Start << QString(512, ' ') << "none";
@@ -225,6 +233,26 @@ private slots:
         QFETCH(QString, text);
         const QByteArray cells = bookCells(position);
         QTEST(describe(rules::readSolution(cells.toStdString(), text.toStdString())), "reading");
+    }
+
+    // A line that cannot be played still says whose its first move is: the play window
+    // shows that side to move.
+    void firstSideOfALineThatFails_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("white");
+        QTest::newRow("numbered for White") << "4.e5 b3" << true;
+        QTest::newRow("numbered for Black") << "4...b3" << false;
+        QTest::newRow("numbered apart for Black") << "4... b3" << false;
+        QTest::newRow("no number") << "Kd1 Kd7 Kd2 b3" << true;
+    }
+    void firstSideOfALineThatFails()
+    {
+        QFETCH(QString, text);
+        const QByteArray cells = bookCells("4k3/8/4p3/8/4P3/8/1P6/4K3");
+        const SolutionReading reading = rules::readSolution(cells.toStdString(), text.toStdString());
+        QVERIFY(reading.problem && !reading.solution);
+        QTEST(reading.problem->firstSide == Side::White, "white");
     }
 };
 

@@ -52,6 +52,9 @@ public:
     // Menu commands.
     void mnuAbout_Click();
     void mnuRegister_Click();
+    // The feedback page's address: the page installed with the program unless the
+    // settings or the build name another.
+    QString feedbackAddress();
     // "&Play": opens the play window on the current puzzle, or brings it forward with it.
     void cmdPlay_Click();
 

@@ -3,7 +3,9 @@
 #include "app/frmMimble.h"
 
 #include "Version.h"
+#include "platform/SettingsStore.h"
 #include "windows/AuxiliaryWindows.h"
+#include "windows/FeedbackPage.h"
 
 namespace mimble {
 
@@ -19,10 +21,21 @@ AuxiliaryWindows& frmMimble::auxiliary()
 
 void frmMimble::mnuAbout_Click() { auxiliary().showAbout(); }
 
-void frmMimble::mnuRegister_Click()
+void frmMimble::mnuRegister_Click() { auxiliary().showFeedback(feedbackAddress()); }
+
+QString frmMimble::feedbackAddress()
 {
     // The desktop tests point the viewer at a page of their own.
-    auxiliary().showFeedback(qEnvironmentVariable("MIMBLE_FEEDBACK_ADDRESS", QString::fromLatin1(FeedbackUrl)));
+    QString address = qEnvironmentVariable("MIMBLE_FEEDBACK_ADDRESS");
+    if (address.isEmpty())
+        address = platform_.settings.readFeedbackAddress();
+    if (address.isEmpty())
+        address = QString::fromUtf8(FeedbackPageAddress);
+    if (!address.isEmpty())
+        return address;
+    // The page installed with the program, made afresh with the open book's progress.
+    return FeedbackPage::make(FeedbackPage::installedFolder(), books.BookFilePath, FeedbackPage::cacheFolder())
+        .toString();
 }
 
 }  // namespace mimble

@@ -127,6 +127,11 @@ QString SettingsStore::readRegistryFilePath() const
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimble/system.reg");
 }
 
+QString SettingsStore::readFeedbackAddress() const
+{
+    return read(MimbleApp, QStringLiteral("Feedback"), QStringLiteral("address"), QString()).trimmed();
+}
+
 bool SettingsStore::readSpeak() const
 {
     // The words are there for children who cannot read: a strange value keeps them.

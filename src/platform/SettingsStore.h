@@ -34,6 +34,11 @@ public:
     // missing or empty.
     QString readRegistryFilePath() const;
 
+    // Application "Mimble", section "Feedback", key "address": the feedback page to open
+    // instead of the one installed with the program (a distribution's own page, say);
+    // empty when missing.
+    QString readFeedbackAddress() const;
+
     // Application "Mimble", section "Play", key "speak": whether the play window speaks,
     // "1" or "0". On when missing; only "0" turns it off.
     bool readSpeak() const;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "books/BookRecord.h"
+#include "books/PuzzleName.h"
 
 #include <QString>
 
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace mimble {
-
-// The name of a puzzle: what its move text says before the first move number
-// ("Scholar's mate. Mate in 1. 4.Qxf7#" is "Scholar's mate. Mate in 1"), without the
-// full stop; empty when the text names nothing before its moves.
-QString puzzleName(std::string_view moveText);
 
 // The puzzle that "Next puzzle" opens after puzzle `current` of a book whose records in
 // file order are `records` (puzzle k is records[k - 1]): as the grid does, the next one

@@ -15,7 +15,9 @@ PuzzleSession::PuzzleSession(std::string_view cells, std::string_view moveText)
         start_ = reading.solution->start;
         solution_ = reading.solution->moves;
     } else {
-        start_ = rules::Position::fromBookCells(cells, rules::Side::White);
+        // Without a line to play, the side the text numbers moves first; White otherwise.
+        const rules::Side first = reading.problem ? reading.problem->firstSide : rules::Side::White;
+        start_ = rules::Position::fromBookCells(cells, first);
     }
     position_ = start_;
 }

@@ -9,9 +9,11 @@ namespace mimble {
 
 QFont speechFont()
 {
+    // The program's own two texts fit the box: the longer, "Re-setting all moves. Please
+    // wait...", is 218 of the 230 pixels from the text position to the box's right edge.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
+    font.setPixelSize(11);
     font.setBold(true);
     return font;
 }

@@ -4,13 +4,15 @@
 
 #include "rules/Notation.h"
 
+#include <optional>
+
 namespace mimble::rules {
 
 namespace {
 
 struct WrittenMove {
-    std::string_view text;  // the move without its number
-    bool blackNumber = false;  // numbered "5...", a move of Black
+    std::string_view text;          // the move without its number
+    std::optional<Side> numberedFor;  // "5." White, "5..." Black; nothing without a number
 };
 
 // A word split into its move number ("12." or "12...") and the rest.
@@ -40,7 +42,7 @@ Word splitNumber(std::string_view word)
 std::vector<WrittenMove> firstRunOfMoves(std::string_view text)
 {
     std::vector<WrittenMove> run;
-    bool pendingBlackNumber = false;
+    std::optional<Side> pendingNumber;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find_first_of(" \t\r\n", start), text.size());
@@ -49,8 +51,10 @@ std::vector<WrittenMove> firstRunOfMoves(std::string_view text)
         if (wordText.empty())
             continue;
         Word word = splitNumber(wordText);
-        if (word.numbered && word.rest.empty()) {
-            pendingBlackNumber = word.blackNumber;  // a number on its own, as in "5. Nc6"
+        const std::optional<Side> number =
+            word.numbered ? std::optional(word.blackNumber ? Side::Black : Side::White) : std::nullopt;
+        if (number && word.rest.empty()) {
+            pendingNumber = number;  // a number on its own, as in "5. Nc6"
             continue;
         }
         // A move that ends a sentence or a clause: "1.Kb1, the only move".
@@ -59,11 +63,11 @@ std::vector<WrittenMove> firstRunOfMoves(std::string_view text)
         if (!looksLikeSan(word.rest)) {
             if (!run.empty())
                 break;
-            pendingBlackNumber = false;
+            pendingNumber.reset();
             continue;
         }
-        run.push_back({word.rest, word.numbered ? word.blackNumber : pendingBlackNumber});
-        pendingBlackNumber = false;
+        run.push_back({word.rest, number ? number : pendingNumber});
+        pendingNumber.reset();
     }
     return run;
 }
@@ -95,15 +99,21 @@ SolutionReading readSolution(std::string_view cells, std::string_view moveText)
     const std::vector<WrittenMove> written = firstRunOfMoves(moveText);
     if (written.empty())
         return {};
-    const Side first = written.front().blackNumber ? Side::Black : Side::White;
-    const Attempt tried = play(cells, first, written);
+    // A numbered first move says whose it is; only a bare one may be either side's.
+    const std::optional<Side> numbered = written.front().numberedFor;
+    const Attempt tried = play(cells, numbered.value_or(Side::White), written);
     if (tried.played == written.size())
         return {tried.line, std::nullopt};
-    const Attempt other = play(cells, opponent(first), written);
+    const auto problem = [&](const Attempt& attempt) {
+        return SolutionProblem{std::string(written[attempt.played].text), int(attempt.played),
+                               numbered.value_or(Side::White)};
+    };
+    if (numbered)
+        return {std::nullopt, problem(tried)};
+    const Attempt other = play(cells, Side::Black, written);
     if (other.played == written.size())
         return {other.line, std::nullopt};
-    const std::size_t index = std::max(tried.played, other.played);
-    return {std::nullopt, SolutionProblem{std::string(written[index].text), int(index)}};
+    return {std::nullopt, problem(other.played > tried.played ? other : tried)};
 }
 
 }  // namespace mimble::rules

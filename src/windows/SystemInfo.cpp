@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 
 namespace mimble {
@@ -56,25 +57,59 @@ KeyRead readKeyValue(const Registry& registry, std::uint32_t root, const QString
     return KeyRead::Found;
 }
 
-// The program to start, or nothing when the tool cannot be found.
-std::optional<QString> toolPath(const Registry& registry, const ProgramLauncher& launcher)
+struct ToolCommand {
+    QString program;
+    QStringList arguments;
+};
+
+// What the registry says: the tool to start, nothing when it names none, or a failure.
+struct RegistryTool {
+    bool named = false;
+    std::optional<QString> program;  // unset when the tool it names cannot be found
+};
+
+RegistryTool registryTool(const Registry& registry, const ProgramLauncher& launcher)
 {
     QString path;
     switch (readKeyValue(registry, HKEY_LOCAL_MACHINE_ROOT, ToolKey, ToolValue, path)) {
     case KeyRead::Found:
-        return path;  // started as read, without looking for the file first
+        return {true, path};  // started as read, without looking for the file first
     case KeyRead::Failed:
-        return std::nullopt;
+        return {true, std::nullopt};
     case KeyRead::Missing:
         break;
     }
     path.clear();
     if (readKeyValue(registry, HKEY_LOCAL_MACHINE_ROOT, FolderKey, FolderValue, path) != KeyRead::Found)
-        return std::nullopt;
+        return {};
     const QString program = path + QDir::separator() + ToolFile;
     if (!launcher.fileExists(program))
-        return std::nullopt;
-    return program;
+        return {true, std::nullopt};
+    return {true, program};
+}
+
+// The first desktop system information program that is installed.
+std::optional<ToolCommand> desktopTool(const ProgramLauncher& launcher, const QStringList& currentDesktops)
+{
+    for (const DesktopSystemTool& tool : desktopSystemTools(currentDesktops)) {
+        const QString path = launcher.findProgram(tool.program);
+        if (!path.isEmpty())
+            return ToolCommand{path, tool.arguments};
+    }
+    return std::nullopt;
+}
+
+// The program to start, or nothing when the tool cannot be found.
+std::optional<ToolCommand> toolCommand(const Registry& registry, const ProgramLauncher& launcher,
+                                       const QStringList& currentDesktops)
+{
+    const RegistryTool named = registryTool(registry, launcher);
+    if (named.named) {
+        if (!named.program)
+            return std::nullopt;
+        return ToolCommand{*named.program, {}};
+    }
+    return desktopTool(launcher, currentDesktops);
 }
 
 }  // namespace
@@ -85,10 +120,31 @@ bool GetKeyValue(const Registry& registry, std::uint32_t KeyRoot, const QString&
     return readKeyValue(registry, KeyRoot, KeyName, SubKeyRef, KeyVal) == KeyRead::Found;
 }
 
-void StartSysInfo(const Registry& registry, ProgramLauncher& launcher, MessageBoxes& messages)
+QList<DesktopSystemTool> desktopSystemTools(const QStringList& currentDesktops)
 {
-    const std::optional<QString> program = toolPath(registry, launcher);
-    if (!program || !launcher.start(*program))
+    // Debian 12's packages: kinfocenter (KDE Plasma), gnome-control-center (GNOME, whose
+    // "info-overview" page is its About page), hardinfo and cpu-x (GTK, any desktop).
+    QList<DesktopSystemTool> tools = {
+        {QStringLiteral("kinfocenter"), {}, {QStringLiteral("KDE")}},
+        {QStringLiteral("gnome-control-center"), {QStringLiteral("info-overview")}, {QStringLiteral("GNOME")}},
+        {QStringLiteral("hardinfo"), {}, {}},
+        {QStringLiteral("cpu-x"), {}, {}},
+    };
+    const auto ofThisDesktop = [&](const DesktopSystemTool& tool) {
+        for (const QString& desktop : tool.desktops)
+            if (currentDesktops.contains(desktop, Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    std::stable_partition(tools.begin(), tools.end(), ofThisDesktop);
+    return tools;
+}
+
+void StartSysInfo(const Registry& registry, ProgramLauncher& launcher, MessageBoxes& messages,
+                  const QStringList& currentDesktops)
+{
+    const std::optional<ToolCommand> command = toolCommand(registry, launcher, currentDesktops);
+    if (!command || !launcher.start(command->program, command->arguments))
         messages.show(SystemInfoUnavailable);
 }
 

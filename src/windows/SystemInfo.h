@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -21,8 +23,23 @@ inline const QString SystemInfoUnavailable = QStringLiteral("System Information 
 bool GetKeyValue(const Registry& registry, std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
                  QString& KeyVal);
 
-// Finds the system information tool through the registry and starts it; every way that
-// fails ends in the one message SystemInfoUnavailable.
-void StartSysInfo(const Registry& registry, ProgramLauncher& launcher, MessageBoxes& messages);
+// A desktop's own system information program: its name, the arguments that open its
+// system information page, and the desktops (as XDG_CURRENT_DESKTOP names them) it
+// belongs to.
+struct DesktopSystemTool {
+    QString program;
+    QStringList arguments;
+    QStringList desktops;
+};
+
+// The system information programs Debian ships, in the order they are tried; those of
+// the desktops in `currentDesktops` come first.
+QList<DesktopSystemTool> desktopSystemTools(const QStringList& currentDesktops);
+
+// Finds the system information tool and starts it. The registry comes first; when it
+// names no tool, the first of the desktop programs that is installed is started.
+// Every way that fails ends in the one message SystemInfoUnavailable.
+void StartSysInfo(const Registry& registry, ProgramLauncher& launcher, MessageBoxes& messages,
+                  const QStringList& currentDesktops);
 
 }  // namespace mimble

@@ -114,6 +114,10 @@ void frmAbout::done(int result)
         owner->activateWindow();
 }
 
-void frmAbout::StartSysInfo() { mimble::StartSysInfo(platform_.registry, platform_.launcher, platform_.messages); }
+void frmAbout::StartSysInfo()
+{
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    mimble::StartSysInfo(platform_.registry, platform_.launcher, platform_.messages, desktops);
+}
 
 }  // namespace mimble

@@ -124,6 +124,14 @@ QRect XScreen::geometry(XWindowId window) const
     return {x, y, attributes.width, attributes.height};
 }
 
+QMargins XScreen::frameExtents(XWindowId window) const
+{
+    const QList<unsigned long> extents = longs(dpy(display_), window, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+    if (extents.size() != 4)
+        return {};
+    return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));  // left, right, top, bottom
+}
+
 bool XScreen::isMaximised(XWindowId window) const
 {
     const QList<unsigned long> states = longs(dpy(display_), window, atom("_NET_WM_STATE"), XA_ATOM);

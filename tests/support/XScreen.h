@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,8 @@ public:
     bool isViewable(XWindowId window) const;
     // The window's own area (without the frame) on the screen.
     QRect geometry(XWindowId window) const;
+    // How far the window manager's frame reaches beyond the window's own area.
+    QMargins frameExtents(XWindowId window) const;
     bool isMaximised(XWindowId window) const;
     // From now on, counts the requests that ask the window manager to make a window
     // the active one (whether it grants them or not).
