@@ -35,10 +35,15 @@ protected:
 
 enum class Voice { NoOutput, EngineError, NoEngine };
 
+// The offline English engine the package recommends: it plays through Qt's own audio
+// output, so a missing device comes back to it as an error. (Speech-dispatcher plays
+// in a server of its own and tells its client nothing of the kind.)
+const QString ReportingEngine = QStringLiteral("flite");
+
 std::unique_ptr<QtSpeaker> makeSpeaker(Voice voice)
 {
     switch (voice) {
-    case Voice::EngineError: return std::make_unique<EngineWithoutOutputCheck>();
+    case Voice::EngineError: return std::make_unique<EngineWithoutOutputCheck>(ReportingEngine);
     case Voice::NoEngine: return std::make_unique<EngineWithoutOutputCheck>(QStringLiteral("no-such-engine"));
     default: return std::make_unique<QtSpeaker>();
     }
@@ -80,9 +85,8 @@ private slots:
     void playWindowGoesOnWithoutAVoice()
     {
         QFETCH(Voice, voice);
-        const bool engineThere = !QTextToSpeech::availableEngines().isEmpty();
-        if (voice == Voice::EngineError && !engineThere)
-            MIMBLE_SKIP_FAULT("needs a text-to-speech engine (qt6-speech-flite-plugin)");
+        if (voice == Voice::EngineError && !QTextToSpeech::availableEngines().contains(ReportingEngine))
+            MIMBLE_SKIP_FAULT("needs the flite text-to-speech engine (qt6-speech-flite-plugin)");
 
         std::unique_ptr<QtSpeaker> speaker = makeSpeaker(voice);
         MimbleRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));
