@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -51,6 +52,9 @@ public:
 protected:
     virtual QString read(const QString& application, const QString& section, const QString& key,
                          const QString& fallback) const;
+    // Several keys of one section with one look at the files, in the order of `keys`.
+    virtual QStringList readKeys(const QString& application, const QString& section, const QStringList& keys,
+                                 const QString& fallback) const;
     virtual void write(const QString& application, const QString& section, const QString& key,
                        const QString& value);
 };
