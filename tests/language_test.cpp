@@ -6,6 +6,8 @@
 #include "platform/Language.h"
 #include "platform/VoiceChoice.h"
 #include "play/PlayBoard.h"
+#include "play/PlayTexts.h"
+#include "play/SpeechLine.h"
 #include "play/frmPlay.h"
 #include "rules/SpokenMove.h"
 #include "windows/FeedbackPage.h"
@@ -173,11 +175,11 @@ private slots:
                                                                 : language(catalogue));
             QCOMPARE(translations.loaded(), !catalogue.isEmpty());
             QCOMPARE(translations.qtLoaded(), !catalogue.isEmpty());
-            QTEST(QCoreApplication::translate("PlayText", "Try again!"), "tryAgain");
+            QTEST(PlayText::tryAgain(0), "tryAgain");
             QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "cancel");
             QTEST(spokenLanguage(QLocale()), "spoken");
         }
-        QCOMPARE(QCoreApplication::translate("PlayText", "Try again!"), QStringLiteral("Try again!"));
+        QCOMPARE(PlayText::tryAgain(0), QStringLiteral("Try again!"));
         QCOMPARE(QLocale(), before);
     }
 
@@ -357,7 +359,7 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::newRow("German checks and mate")
             << "de" << Ladder << LadderMoves
-            << QStringList{"The rook ladder. Mate in 2. Weiß ist am Zug.", "Schau dir die Lösung an.",
+            << QStringList{"The rook ladder. Weiß ist am Zug. Matt in zwei Zügen!", "Schau dir die Lösung an.",
                            "Turm nach g7, Schach", "König nach e8", "Turm nach h8, Schachmatt!", "Jetzt bist du dran!"};
         QTest::newRow("German capture and promotion")
             << "de" << Promotion << PromotionMoves
@@ -366,7 +368,7 @@ private slots:
                            "Dame schlägt den Turm auf a2", "Jetzt bist du dran!"};
         QTest::newRow("French checks and mate")
             << "fr" << Ladder << LadderMoves
-            << QStringList{"The rook ladder. Mate in 2. Les Blancs jouent.", "Regarde la solution.", "Tour en g7, échec",
+            << QStringList{QString::fromUtf8("The rook ladder. Les Blancs jouent. Mat en deux coups\u00a0!"), "Regarde la solution.", "Tour en g7, échec",
                            "Roi en e8", QString::fromUtf8("Tour en h8, échec et mat\u00a0!"),
                            QString::fromUtf8("À toi d'essayer\u00a0!")};
         QTest::newRow("French capture and promotion")
@@ -386,6 +388,36 @@ private slots:
         QTest::mouseClick(rig.window->cmdPlay, Qt::LeftButton);
         QTest::mouseClick(rig.window->playWindow()->cmdSolution, Qt::LeftButton);
         QTEST(rig.fakes.speech.said, "words");
+    }
+
+    // The hint's three steps, each one sentence of the language: the piece, then the piece
+    // with the square it goes to, then the move played.
+    void hintStepsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("German") << "de"
+                                << QStringList{"Zieh den weißen Turm von g1!", "Zieh den weißen Turm von g1 nach g7!",
+                                               "Schau dir diesen Zug an: Turm nach g7, Schach"};
+        QTest::newRow("Polish") << "pl"
+                                << QStringList{"Rusz białą wieżę z g1!", "Rusz białą wieżę z g1 na g7!",
+                                               "Popatrz na ten ruch: Wieża na g7, szach"};
+    }
+    void hintStepsInTheLanguage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, steps);
+        const Translations translations(language(catalogue));
+        MimbleRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));
+        rig.start();
+        QTest::mouseClick(rig.window->cmdPlay, Qt::LeftButton);
+        frmPlay& play = *rig.window->playWindow();
+        QStringList shown;
+        for (int step = 0; step < 3; ++step) {
+            QTest::mouseClick(play.cmdHint, Qt::LeftButton);
+            shown << play.lblMessage->text();
+        }
+        QCOMPARE(shown, steps);
     }
 };
 

@@ -3,7 +3,9 @@
 #include "support/MimbleRig.h"
 #include "support/RulesText.h"
 
+#include "books/PuzzleGoal.h"
 #include "platform/Language.h"
+#include "play/PlayTexts.h"
 #include "play/PromotionBar.h"
 #include "play/SpeechLine.h"
 #include "play/frmPlay.h"
@@ -148,8 +150,16 @@ QStringList repeatedShortcuts(QWidget* window)
     return twice(window->objectName(), texts) + faults;
 }
 
-// The translations of one context of a catalogue, with "e4" for their squares and
-// numbers; for English (no catalogue) the source texts.
+// A text as shown, with squares and counts in place of its placeholders.
+QString filled(QString text)
+{
+    return text.replace(QStringLiteral("%1"), QStringLiteral("e4"))
+        .replace(QStringLiteral("%2"), QStringLiteral("e5"))
+        .replace(QStringLiteral("%n"), QStringLiteral("12"));
+}
+
+// The translations of one context of a catalogue, every plural form of each; for English
+// (no catalogue) the source texts.
 QStringList contextTexts(const QString& catalogue, const QString& context)
 {
     QFile file(QStringLiteral(MIMBLE_CATALOGUES "/mimble_%1.ts").arg(catalogue.isEmpty() ? QStringLiteral("de") : catalogue));
@@ -162,12 +172,44 @@ QStringList contextTexts(const QString& catalogue, const QString& context)
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("name"))
+        const bool wanted = current == context && !source.isEmpty();
+        if (xml.name() == QLatin1String("name")) {
             current = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && current == context && !source.isEmpty())
-            texts << (catalogue.isEmpty() ? source : xml.readElementText()).replace(QStringLiteral("%1"), QStringLiteral("e4"));
+        } else if (wanted && xml.name() == QLatin1String("translation")) {
+            if (catalogue.isEmpty()) {
+                texts << filled(source);
+                xml.skipCurrentElement();
+                continue;
+            }
+            // A plural text has its forms in elements of their own, read below.
+            xml.readNext();
+            if (xml.isCharacters() && !xml.isWhitespace())
+                texts << filled(xml.text().toString());
+        } else if (wanted && xml.name() == QLatin1String("numerusform")) {
+            texts << filled(xml.readElementText());
+        }
+    }
+    return texts;
+}
+
+// What the line above the board says before the first move: who is to move, and every
+// goal a book can set ("White to move. Mate in two!").
+QStringList sidesAndGoals()
+{
+    std::vector<PuzzleGoal> goals;
+    for (int moves = 1; moves <= 12; ++moves)
+        goals.push_back({PuzzleGoal::Kind::Mate, moves, 0});
+    goals.push_back({PuzzleGoal::Kind::Win, 0, 0});
+    goals.push_back({PuzzleGoal::Kind::Draw, 0, 0});
+    for (char piece : {'q', 'r', 'b', 'n', 'p', char(0)})
+        goals.push_back({PuzzleGoal::Kind::WinMaterial, 0, piece});
+    QStringList texts;
+    for (const QString& side : {PlayText::whiteToMove(), PlayText::blackToMove()}) {
+        texts << side;
+        for (const PuzzleGoal& goal : goals)
+            texts << PlayText::sideAndGoal(side, PlayText::goal(goal));
     }
     return texts;
 }
@@ -216,13 +258,19 @@ private slots:
         frmPlay& play = *rig.window->playWindow();
         play.promotion->offer(true);  // the pawn's choice, shown
         faults << cutTexts(&play);
-        // Every sentence of the line under the board, in turn.
-        for (const QString& text : contextTexts(catalogue, QStringLiteral("PlayText"))) {
+        // Every sentence of the window in the line under the board, in turn; the line
+        // above it holds who is to move with every goal in the width the window opened
+        // with, so that no goal makes the window wider.
+        for (const QString& text : contextTexts(catalogue, QStringLiteral("mimble::frmPlay"))) {
             play.lblMessage->say(text);
             play.layout()->activate();
             if (const QString fault = cut(play.lblMessage); !fault.isEmpty())
                 faults << fault;
         }
+        const QFontMetrics side(play.lblSide->font());
+        for (const QString& text : sidesAndGoals())
+            if (side.horizontalAdvance(text) > play.lblSide->contentsRect().width())
+                faults << describe(play.lblSide, text);
 
         frmAbout about(rig.fakes.platform(), rig.window.get());
         about.show();

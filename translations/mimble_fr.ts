@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>the record of book %1, puzzle %2 is not the puzzle that was opened; the book was changed meanwhile</source>
-        <translation>la fiche du livre %1, énigme %2, n&apos;est plus l&apos;énigme ouverte ; le livre a été modifié entre-temps</translation>
+        <translation>la fiche du livre %1, énigme %2, n&apos;est plus l&apos;énigme ouverte&#xa0;; le livre a été modifié entre-temps</translation>
     </message>
     <message>
         <source>the record of book %1, puzzle %2 is cut short before its mark</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The puzzle book %1 cannot be read as it is: its lines end the way most editors save them. The command %2 mends it.</source>
-        <translation>Le livre d&apos;énigmes %1 ne peut pas être lu tel quel : ses lignes finissent comme la plupart des éditeurs les enregistrent. La commande %2 le répare.</translation>
+        <translation>Le livre d&apos;énigmes %1 ne peut pas être lu tel quel&#xa0;: ses lignes finissent comme la plupart des éditeurs les enregistrent. La commande %2 le répare.</translation>
     </message>
     <message>
         <source>Read just now from the puzzle book %1.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Solved so far: %1 of %2 puzzles.</source>
-        <translation>Résolues jusqu&apos;ici : %1 énigmes sur %2.</translation>
+        <translation>Résolues jusqu&apos;ici&#xa0;: %1 énigmes sur %2.</translation>
     </message>
     <message>
         <source></source>
@@ -96,96 +96,6 @@
         <comment>What the play window shows in the line under the board and above it, and says aloud: words for a child of four to eight who plays a chess puzzle. Keep them short and warm. The line under the board holds two lines of big letters.</comment>
         <translation></translation>
     </message>
-    <message>
-        <source>White to move</source>
-        <translation>Les Blancs jouent</translation>
-    </message>
-    <message>
-        <source>Black to move</source>
-        <translation>Les Noirs jouent</translation>
-    </message>
-    <message>
-        <source>Try again!</source>
-        <translation>Essaie encore !</translation>
-    </message>
-    <message>
-        <source>Hooray! You solved the puzzle!</source>
-        <translation>Bravo ! Tu as résolu l&apos;énigme !</translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
-        <translation>Cette énigme n&apos;a pas de solution à vérifier. Déplace les pièces comme tu veux.</translation>
-    </message>
-    <message>
-        <source>There is no puzzle here. Press Next puzzle.</source>
-        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
-        <translation>Il n&apos;y a pas d&apos;énigme ici. Appuie sur « Énigme suivante ».</translation>
-    </message>
-    <message>
-        <source>Watch the solution.</source>
-        <translation>Regarde la solution.</translation>
-    </message>
-    <message>
-        <source>Now you try!</source>
-        <translation>À toi d&apos;essayer !</translation>
-    </message>
-    <message>
-        <source>Choose what your pawn becomes.</source>
-        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
-        <translation>Choisis ce que devient ton pion.</translation>
-    </message>
-    <message>
-        <source>Every puzzle of this book is solved!</source>
-        <translation>Toutes les énigmes de ce livre sont résolues !</translation>
-    </message>
-    <message>
-        <source>Move the white king on %1!</source>
-        <translation>Joue le roi blanc qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the white queen on %1!</source>
-        <translation>Joue la dame blanche qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the white rook on %1!</source>
-        <translation>Joue la tour blanche qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the white bishop on %1!</source>
-        <translation>Joue le fou blanc qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the white knight on %1!</source>
-        <translation>Joue le cavalier blanc qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the white pawn on %1!</source>
-        <translation>Joue le pion blanc qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the black king on %1!</source>
-        <translation>Joue le roi noir qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the black queen on %1!</source>
-        <translation>Joue la dame noire qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the black rook on %1!</source>
-        <translation>Joue la tour noire qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the black bishop on %1!</source>
-        <translation>Joue le fou noir qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the black knight on %1!</source>
-        <translation>Joue le cavalier noir qui est en %1 !</translation>
-    </message>
-    <message>
-        <source>Move the black pawn on %1!</source>
-        <translation>Joue le pion noir qui est en %1 !</translation>
-    </message>
 </context>
 <context>
     <name>PuzzlePlay</name>
@@ -197,12 +107,12 @@
     <message>
         <source>The puzzle book &quot;%1&quot; could not be read from the folder &quot;%2&quot;: %3</source>
         <extracomment>%1 is the book&apos;s file name, %2 its folder, %3 why it could not be read.</extracomment>
-        <translation>Le livre d&apos;énigmes « %1 » n&apos;a pas pu être lu dans le dossier « %2 » : %3</translation>
+        <translation>Le livre d&apos;énigmes «&#xa0;%1&#xa0;» n&apos;a pas pu être lu dans le dossier «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>The puzzle book &quot;%1&quot; in the folder &quot;%2&quot; could not be read as a book: its lines do not end with CR LF. &quot;mimble-book check %1&quot; tells why.</source>
         <extracomment>%1 is the book&apos;s file name, %2 its folder; &quot;mimble-book check&quot; is a command and stays as it is.</extracomment>
-        <translation>Le livre d&apos;énigmes « %1 » du dossier « %2 » n&apos;a pas pu être lu comme un livre : ses lignes ne finissent pas par CR LF. « mimble-book check %1 » dit pourquoi.</translation>
+        <translation>Le livre d&apos;énigmes «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» n&apos;a pas pu être lu comme un livre&#xa0;: ses lignes ne finissent pas par CR LF. «&#xa0;mimble-book check %1&#xa0;» dit pourquoi.</translation>
     </message>
     <message>
         <source>On</source>
@@ -216,7 +126,7 @@
     </message>
     <message>
         <source>Every puzzle is done, but part of %1 could not be read (its lines do not all end in CR LF), so the book was left as it is. &quot;mimble-book check&quot; tells why.</source>
-        <translation>Toutes les énigmes sont résolues, mais une partie de %1 n&apos;a pas pu être lue (ses lignes ne finissent pas toutes par CR LF), le livre est donc resté tel quel. « mimble-book check » dit pourquoi.</translation>
+        <translation>Toutes les énigmes sont résolues, mais une partie de %1 n&apos;a pas pu être lue (ses lignes ne finissent pas toutes par CR LF), le livre est donc resté tel quel. «&#xa0;mimble-book check&#xa0;» dit pourquoi.</translation>
     </message>
     <message>
         <source>Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be reset, so the book was left as it is.</source>
@@ -423,7 +333,7 @@
     </message>
     <message>
         <source>%1, checkmate!</source>
-        <translation>%1, échec et mat !</translation>
+        <translation>%1, échec et mat&#xa0;!</translation>
     </message>
     <message>
         <source>%1, check</source>
@@ -472,11 +382,11 @@
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Réponse :</translation>
+        <translation>Réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -504,7 +414,7 @@
     <message>
         <source>The feedback page cannot be shown: the web viewer is not installed.</source>
         <extracomment>&quot;FeedBack&quot; was chosen, but the program&apos;s web viewer module is missing.</extracomment>
-        <translation>La page pour les parents ne peut pas être affichée : le visualiseur web n&apos;est pas installé.</translation>
+        <translation>La page pour les parents ne peut pas être affichée&#xa0;: le visualiseur web n&apos;est pas installé.</translation>
     </message>
 </context>
 <context>
@@ -637,7 +547,7 @@
     <message>
         <source>Made for young chess players by the Darara r Uvire team. The puzzles are classic chess positions. Share it freely!</source>
         <extracomment>A notice of a few lines, 258 by 55 pixels; Darara r Uvire is a name.</extracomment>
-        <translation>Fait pour les jeunes joueurs d&apos;échecs par l&apos;équipe Darara r Uvire. Les énigmes sont des positions classiques. Partage-le librement !</translation>
+        <translation>Fait pour les jeunes joueurs d&apos;échecs par l&apos;équipe Darara r Uvire. Les énigmes sont des positions classiques. Partage-le librement&#xa0;!</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
@@ -760,12 +670,12 @@
     <name>mimble::frmPlay</name>
     <message>
         <source></source>
-        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter.</comment>
+        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter. Its sentences are shown in big letters above the board (who is to move, the goal) or in the line under it (room for two lines), and said aloud: keep them short and warm.</comment>
         <translation></translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <extracomment>Marks the piece that the solution moves next.</extracomment>
+        <extracomment>Marks the piece to move; pressed again, also where it goes; a third time, plays the move.</extracomment>
         <translation>&amp;Indice</translation>
     </message>
     <message>
@@ -799,7 +709,7 @@
     <message>
         <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
-        <translation>La marque de cette énigme n&apos;a pas pu être écrite dans « %1 » : %2</translation>
+        <translation>La marque de cette énigme n&apos;a pas pu être écrite dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pr&amp;int...</source>
@@ -820,11 +730,335 @@
     </message>
     <message>
         <source>Printing is not possible on this computer: %1</source>
-        <translation>Impossible d&apos;imprimer sur cet ordinateur : %1</translation>
+        <translation>Impossible d&apos;imprimer sur cet ordinateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The worksheet could not be printed.</source>
         <translation>La fiche n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Les Blancs jouent</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Les Noirs jouent</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
+        <translation>Cette énigme n&apos;a pas de solution à vérifier. Déplace les pièces comme tu veux.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle here. Press Next puzzle.</source>
+        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
+        <translation>Il n&apos;y a pas d&apos;énigme ici. Appuie sur «&#xa0;Énigme suivante&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Watch the solution.</source>
+        <translation>Regarde la solution.</translation>
+    </message>
+    <message>
+        <source>Now you try!</source>
+        <translation>À toi d&apos;essayer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Choose what your pawn becomes.</source>
+        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
+        <translation>Choisis ce que devient ton pion.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this book is solved!</source>
+        <translation>Toutes les énigmes de ce livre sont résolues&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white king on %1!</source>
+        <translation>Joue le roi blanc qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white queen on %1!</source>
+        <translation>Joue la dame blanche qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white rook on %1!</source>
+        <translation>Joue la tour blanche qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop on %1!</source>
+        <translation>Joue le fou blanc qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white knight on %1!</source>
+        <translation>Joue le cavalier blanc qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn on %1!</source>
+        <translation>Joue le pion blanc qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black king on %1!</source>
+        <translation>Joue le roi noir qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black queen on %1!</source>
+        <translation>Joue la dame noire qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black rook on %1!</source>
+        <translation>Joue la tour noire qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop on %1!</source>
+        <translation>Joue le fou noir qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black knight on %1!</source>
+        <translation>Joue le cavalier noir qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn on %1!</source>
+        <translation>Joue le pion noir qui est en %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white king from %1 to %2!</source>
+        <extracomment>The second hint: %1 is the square the piece stands on, %2 the square it goes to.</extracomment>
+        <translation>Joue le roi blanc de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white queen from %1 to %2!</source>
+        <translation>Joue la dame blanche de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white rook from %1 to %2!</source>
+        <translation>Joue la tour blanche de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop from %1 to %2!</source>
+        <translation>Joue le fou blanc de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white knight from %1 to %2!</source>
+        <translation>Joue le cavalier blanc de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2!</source>
+        <translation>Joue le pion blanc de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black king from %1 to %2!</source>
+        <translation>Joue le roi noir de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black queen from %1 to %2!</source>
+        <translation>Joue la dame noire de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black rook from %1 to %2!</source>
+        <translation>Joue la tour noire de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop from %1 to %2!</source>
+        <translation>Joue le fou noir de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black knight from %1 to %2!</source>
+        <translation>Joue le cavalier noir de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2!</source>
+        <translation>Joue le pion noir de %1 en %2&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Hooray! You solved the puzzle!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Bravo&#xa0;! Tu as résolu l&apos;énigme&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Well done! That was the solution!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Très bien&#xa0;! C&apos;était la solution&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Great! You found it!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Super&#xa0;! Tu as trouvé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Super! You solved it all by yourself!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Formidable&#xa0;! Tu as réussi sans aide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Bravo! What a clever move!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Génial&#xa0;! Quel coup malin&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Essaie encore&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Not this one. Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Pas celui-là. Essaie encore&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Almost! Have another go!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Presque&#xa0;! Recommence&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Look again: there is a better move!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Regarde bien&#xa0;: il y a un meilleur coup&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Oops! Try once more!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Oups&#xa0;! Essaie une autre fois&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in one!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en un coup&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in two!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en deux coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in three!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en trois coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in four!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en quatre coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in five!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en cinq coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in six!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en six coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in seven!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en sept coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in eight!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en huit coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in nine!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en neuf coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mate in ten!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat en dix coups&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mate in %n moves!</source>
+        <extracomment>The goal of a puzzle: checkmate (the end of a chess game) in more than ten moves.</extracomment>
+        <translation>
+            <numerusform>Mat en %n coup&#xa0;!</numerusform>
+            <numerusform>Mat en %n coups&#xa0;!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play to win!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and win&quot;.</extracomment>
+        <translation>Joue pour gagner&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Play for a draw!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and draw&quot;.</extracomment>
+        <translation>Joue pour la partie nulle&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Win the queen!</source>
+        <extracomment>The goal of a puzzle: take the other side&apos;s queen (the chess piece).</extracomment>
+        <translation>Gagne la dame&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Win a rook!</source>
+        <extracomment>The goal of a puzzle: take a rook (the chess piece).</extracomment>
+        <translation>Gagne une tour&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Win a bishop!</source>
+        <extracomment>The goal of a puzzle: take a bishop (the chess piece).</extracomment>
+        <translation>Gagne un fou&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Win a knight!</source>
+        <extracomment>The goal of a puzzle: take a knight (the chess piece, the horse).</extracomment>
+        <translation>Gagne un cavalier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Win a pawn!</source>
+        <extracomment>The goal of a puzzle: take a pawn (the chess piece).</extracomment>
+        <translation>Gagne un pion&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Win a piece!</source>
+        <extracomment>The goal of a puzzle: take one of the other side&apos;s pieces.</extracomment>
+        <translation>Gagne une pièce&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Who is to move, then the goal of the puzzle: &quot;White to move. Mate in two!&quot;</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Watch this move: %1</source>
+        <extracomment>The third hint: the window plays the move for the child. %1 is the move in words (&quot;Rook to g7, check&quot;).</extracomment>
+        <translation>Regarde ce coup&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You got there with a hint!</source>
+        <extracomment>The line was played to its end, but a hint played one of its moves.</extracomment>
+        <translation>Tu as réussi avec un indice&#xa0;!</translation>
+    </message>
+    <message>
+        <source>hint: move this piece</source>
+        <extracomment>Said by screen readers of the square whose piece the hint marks.</extracomment>
+        <translation>indice&#xa0;: joue cette pièce</translation>
+    </message>
+    <message>
+        <source>hint: to this square</source>
+        <extracomment>Said by screen readers of the square the hint&apos;s piece goes to.</extracomment>
+        <translation>indice&#xa0;: vers cette case</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square&apos;s description for screen readers: %1 its piece (&quot;white rook&quot; or &quot;empty&quot;), %2 what the hint says of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Missed ones</source>
+        <extracomment>Button: goes through the puzzles marked missed (X), one after the other.</extracomment>
+        <translation>Énigmes &amp;ratées</translation>
+    </message>
+    <message>
+        <source>No missed ones</source>
+        <extracomment>The same button, disabled, when no puzzle of the book is marked missed.</extracomment>
+        <translation>Aucune ratée</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try the ones you missed!</source>
+        <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
+        <translation>Essayons les énigmes ratées&#xa0;!</translation>
     </message>
 </context>
 </TS>

@@ -96,96 +96,6 @@
         <comment>What the play window shows in the line under the board and above it, and says aloud: words for a child of four to eight who plays a chess puzzle. Keep them short and warm. The line under the board holds two lines of big letters.</comment>
         <translation></translation>
     </message>
-    <message>
-        <source>White to move</source>
-        <translation>Muove il Bianco</translation>
-    </message>
-    <message>
-        <source>Black to move</source>
-        <translation>Muove il Nero</translation>
-    </message>
-    <message>
-        <source>Try again!</source>
-        <translation>Riprova!</translation>
-    </message>
-    <message>
-        <source>Hooray! You solved the puzzle!</source>
-        <translation>Evviva! Hai risolto il problema!</translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
-        <translation>Questo problema non ha una soluzione da controllare. Muovi i pezzi come vuoi.</translation>
-    </message>
-    <message>
-        <source>There is no puzzle here. Press Next puzzle.</source>
-        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
-        <translation>Qui non c&apos;è nessun problema. Premi «Prossimo problema».</translation>
-    </message>
-    <message>
-        <source>Watch the solution.</source>
-        <translation>Guarda la soluzione.</translation>
-    </message>
-    <message>
-        <source>Now you try!</source>
-        <translation>Ora prova tu!</translation>
-    </message>
-    <message>
-        <source>Choose what your pawn becomes.</source>
-        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
-        <translation>Scegli che cosa diventa il tuo pedone.</translation>
-    </message>
-    <message>
-        <source>Every puzzle of this book is solved!</source>
-        <translation>Tutti i problemi di questo libro sono risolti!</translation>
-    </message>
-    <message>
-        <source>Move the white king on %1!</source>
-        <translation>Muovi il re bianco che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the white queen on %1!</source>
-        <translation>Muovi la donna bianca che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the white rook on %1!</source>
-        <translation>Muovi la torre bianca che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the white bishop on %1!</source>
-        <translation>Muovi l&apos;alfiere bianco che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the white knight on %1!</source>
-        <translation>Muovi il cavallo bianco che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the white pawn on %1!</source>
-        <translation>Muovi il pedone bianco che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the black king on %1!</source>
-        <translation>Muovi il re nero che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the black queen on %1!</source>
-        <translation>Muovi la donna nera che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the black rook on %1!</source>
-        <translation>Muovi la torre nera che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the black bishop on %1!</source>
-        <translation>Muovi l&apos;alfiere nero che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the black knight on %1!</source>
-        <translation>Muovi il cavallo nero che sta in %1!</translation>
-    </message>
-    <message>
-        <source>Move the black pawn on %1!</source>
-        <translation>Muovi il pedone nero che sta in %1!</translation>
-    </message>
 </context>
 <context>
     <name>PuzzlePlay</name>
@@ -760,12 +670,12 @@
     <name>mimble::frmPlay</name>
     <message>
         <source></source>
-        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter.</comment>
+        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter. Its sentences are shown in big letters above the board (who is to move, the goal) or in the line under it (room for two lines), and said aloud: keep them short and warm.</comment>
         <translation></translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <extracomment>Marks the piece that the solution moves next.</extracomment>
+        <extracomment>Marks the piece to move; pressed again, also where it goes; a third time, plays the move.</extracomment>
         <translation>&amp;Indizio</translation>
     </message>
     <message>
@@ -825,6 +735,330 @@
     <message>
         <source>The worksheet could not be printed.</source>
         <translation>Non è stato possibile stampare la scheda.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Muove il Bianco</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Muove il Nero</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
+        <translation>Questo problema non ha una soluzione da controllare. Muovi i pezzi come vuoi.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle here. Press Next puzzle.</source>
+        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
+        <translation>Qui non c&apos;è nessun problema. Premi «Prossimo problema».</translation>
+    </message>
+    <message>
+        <source>Watch the solution.</source>
+        <translation>Guarda la soluzione.</translation>
+    </message>
+    <message>
+        <source>Now you try!</source>
+        <translation>Ora prova tu!</translation>
+    </message>
+    <message>
+        <source>Choose what your pawn becomes.</source>
+        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
+        <translation>Scegli che cosa diventa il tuo pedone.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this book is solved!</source>
+        <translation>Tutti i problemi di questo libro sono risolti!</translation>
+    </message>
+    <message>
+        <source>Move the white king on %1!</source>
+        <translation>Muovi il re bianco che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the white queen on %1!</source>
+        <translation>Muovi la donna bianca che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the white rook on %1!</source>
+        <translation>Muovi la torre bianca che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop on %1!</source>
+        <translation>Muovi l&apos;alfiere bianco che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the white knight on %1!</source>
+        <translation>Muovi il cavallo bianco che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn on %1!</source>
+        <translation>Muovi il pedone bianco che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the black king on %1!</source>
+        <translation>Muovi il re nero che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the black queen on %1!</source>
+        <translation>Muovi la donna nera che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the black rook on %1!</source>
+        <translation>Muovi la torre nera che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop on %1!</source>
+        <translation>Muovi l&apos;alfiere nero che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the black knight on %1!</source>
+        <translation>Muovi il cavallo nero che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn on %1!</source>
+        <translation>Muovi il pedone nero che sta in %1!</translation>
+    </message>
+    <message>
+        <source>Move the white king from %1 to %2!</source>
+        <extracomment>The second hint: %1 is the square the piece stands on, %2 the square it goes to.</extracomment>
+        <translation>Muovi il re bianco da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the white queen from %1 to %2!</source>
+        <translation>Muovi la donna bianca da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the white rook from %1 to %2!</source>
+        <translation>Muovi la torre bianca da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop from %1 to %2!</source>
+        <translation>Muovi l&apos;alfiere bianco da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the white knight from %1 to %2!</source>
+        <translation>Muovi il cavallo bianco da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2!</source>
+        <translation>Muovi il pedone bianco da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the black king from %1 to %2!</source>
+        <translation>Muovi il re nero da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the black queen from %1 to %2!</source>
+        <translation>Muovi la donna nera da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the black rook from %1 to %2!</source>
+        <translation>Muovi la torre nera da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop from %1 to %2!</source>
+        <translation>Muovi l&apos;alfiere nero da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the black knight from %1 to %2!</source>
+        <translation>Muovi il cavallo nero da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2!</source>
+        <translation>Muovi il pedone nero da %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Hooray! You solved the puzzle!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Evviva! Hai risolto il problema!</translation>
+    </message>
+    <message>
+        <source>Well done! That was the solution!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Ben fatto! Era proprio la soluzione!</translation>
+    </message>
+    <message>
+        <source>Great! You found it!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Ottimo! L&apos;hai trovata!</translation>
+    </message>
+    <message>
+        <source>Super! You solved it all by yourself!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Super! Ce l&apos;hai fatta senza aiuto!</translation>
+    </message>
+    <message>
+        <source>Bravo! What a clever move!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Fantastico! Che mossa furba!</translation>
+    </message>
+    <message>
+        <source>Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Riprova!</translation>
+    </message>
+    <message>
+        <source>Not this one. Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Non questa. Riprova!</translation>
+    </message>
+    <message>
+        <source>Almost! Have another go!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Quasi! Prova ancora!</translation>
+    </message>
+    <message>
+        <source>Look again: there is a better move!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Guarda meglio: c&apos;è una mossa migliore!</translation>
+    </message>
+    <message>
+        <source>Oops! Try once more!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Ops! Ancora una volta!</translation>
+    </message>
+    <message>
+        <source>Mate in one!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in una mossa!</translation>
+    </message>
+    <message>
+        <source>Mate in two!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in due mosse!</translation>
+    </message>
+    <message>
+        <source>Mate in three!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in tre mosse!</translation>
+    </message>
+    <message>
+        <source>Mate in four!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in quattro mosse!</translation>
+    </message>
+    <message>
+        <source>Mate in five!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in cinque mosse!</translation>
+    </message>
+    <message>
+        <source>Mate in six!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in sei mosse!</translation>
+    </message>
+    <message>
+        <source>Mate in seven!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in sette mosse!</translation>
+    </message>
+    <message>
+        <source>Mate in eight!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in otto mosse!</translation>
+    </message>
+    <message>
+        <source>Mate in nine!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in nove mosse!</translation>
+    </message>
+    <message>
+        <source>Mate in ten!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Matto in dieci mosse!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mate in %n moves!</source>
+        <extracomment>The goal of a puzzle: checkmate (the end of a chess game) in more than ten moves.</extracomment>
+        <translation>
+            <numerusform>Matto in %n mossa!</numerusform>
+            <numerusform>Matto in %n mosse!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play to win!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and win&quot;.</extracomment>
+        <translation>Gioca per vincere!</translation>
+    </message>
+    <message>
+        <source>Play for a draw!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and draw&quot;.</extracomment>
+        <translation>Gioca per la patta!</translation>
+    </message>
+    <message>
+        <source>Win the queen!</source>
+        <extracomment>The goal of a puzzle: take the other side&apos;s queen (the chess piece).</extracomment>
+        <translation>Conquista la donna!</translation>
+    </message>
+    <message>
+        <source>Win a rook!</source>
+        <extracomment>The goal of a puzzle: take a rook (the chess piece).</extracomment>
+        <translation>Conquista una torre!</translation>
+    </message>
+    <message>
+        <source>Win a bishop!</source>
+        <extracomment>The goal of a puzzle: take a bishop (the chess piece).</extracomment>
+        <translation>Conquista un alfiere!</translation>
+    </message>
+    <message>
+        <source>Win a knight!</source>
+        <extracomment>The goal of a puzzle: take a knight (the chess piece, the horse).</extracomment>
+        <translation>Conquista un cavallo!</translation>
+    </message>
+    <message>
+        <source>Win a pawn!</source>
+        <extracomment>The goal of a puzzle: take a pawn (the chess piece).</extracomment>
+        <translation>Conquista un pedone!</translation>
+    </message>
+    <message>
+        <source>Win a piece!</source>
+        <extracomment>The goal of a puzzle: take one of the other side&apos;s pieces.</extracomment>
+        <translation>Conquista un pezzo!</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Who is to move, then the goal of the puzzle: &quot;White to move. Mate in two!&quot;</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Watch this move: %1</source>
+        <extracomment>The third hint: the window plays the move for the child. %1 is the move in words (&quot;Rook to g7, check&quot;).</extracomment>
+        <translation>Guarda questa mossa: %1</translation>
+    </message>
+    <message>
+        <source>You got there with a hint!</source>
+        <extracomment>The line was played to its end, but a hint played one of its moves.</extracomment>
+        <translation>Ce l&apos;hai fatta con un indizio!</translation>
+    </message>
+    <message>
+        <source>hint: move this piece</source>
+        <extracomment>Said by screen readers of the square whose piece the hint marks.</extracomment>
+        <translation>indizio: muovi questo pezzo</translation>
+    </message>
+    <message>
+        <source>hint: to this square</source>
+        <extracomment>Said by screen readers of the square the hint&apos;s piece goes to.</extracomment>
+        <translation>indizio: in questa casa</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square&apos;s description for screen readers: %1 its piece (&quot;white rook&quot; or &quot;empty&quot;), %2 what the hint says of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Missed ones</source>
+        <extracomment>Button: goes through the puzzles marked missed (X), one after the other.</extracomment>
+        <translation>Da &amp;rifare</translation>
+    </message>
+    <message>
+        <source>No missed ones</source>
+        <extracomment>The same button, disabled, when no puzzle of the book is marked missed.</extracomment>
+        <translation>Niente da rifare</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try the ones you missed!</source>
+        <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
+        <translation>Proviamo quelli da rifare!</translation>
     </message>
 </context>
 </TS>

@@ -96,96 +96,6 @@
         <comment>What the play window shows in the line under the board and above it, and says aloud: words for a child of four to eight who plays a chess puzzle. Keep them short and warm. The line under the board holds two lines of big letters.</comment>
         <translation></translation>
     </message>
-    <message>
-        <source>White to move</source>
-        <translation>Wit is aan zet</translation>
-    </message>
-    <message>
-        <source>Black to move</source>
-        <translation>Zwart is aan zet</translation>
-    </message>
-    <message>
-        <source>Try again!</source>
-        <translation>Probeer het nog eens!</translation>
-    </message>
-    <message>
-        <source>Hooray! You solved the puzzle!</source>
-        <translation>Hoera! Je hebt de puzzel opgelost!</translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
-        <translation>Deze puzzel heeft geen oplossing om na te kijken. Zet de stukken zoals je wilt.</translation>
-    </message>
-    <message>
-        <source>There is no puzzle here. Press Next puzzle.</source>
-        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
-        <translation>Hier is geen puzzel. Druk op ‘Volgende puzzel’.</translation>
-    </message>
-    <message>
-        <source>Watch the solution.</source>
-        <translation>Kijk naar de oplossing.</translation>
-    </message>
-    <message>
-        <source>Now you try!</source>
-        <translation>Nu jij!</translation>
-    </message>
-    <message>
-        <source>Choose what your pawn becomes.</source>
-        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
-        <translation>Kies wat je pion wordt.</translation>
-    </message>
-    <message>
-        <source>Every puzzle of this book is solved!</source>
-        <translation>Alle puzzels van dit boek zijn opgelost!</translation>
-    </message>
-    <message>
-        <source>Move the white king on %1!</source>
-        <translation>Zet de witte koning die op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the white queen on %1!</source>
-        <translation>Zet de witte dame die op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the white rook on %1!</source>
-        <translation>Zet de witte toren die op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the white bishop on %1!</source>
-        <translation>Zet de witte loper die op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the white knight on %1!</source>
-        <translation>Zet het witte paard dat op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the white pawn on %1!</source>
-        <translation>Zet de witte pion die op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the black king on %1!</source>
-        <translation>Zet de zwarte koning die op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the black queen on %1!</source>
-        <translation>Zet de zwarte dame die op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the black rook on %1!</source>
-        <translation>Zet de zwarte toren die op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the black bishop on %1!</source>
-        <translation>Zet de zwarte loper die op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the black knight on %1!</source>
-        <translation>Zet het zwarte paard dat op %1 staat!</translation>
-    </message>
-    <message>
-        <source>Move the black pawn on %1!</source>
-        <translation>Zet de zwarte pion die op %1 staat!</translation>
-    </message>
 </context>
 <context>
     <name>PuzzlePlay</name>
@@ -760,12 +670,12 @@
     <name>mimble::frmPlay</name>
     <message>
         <source></source>
-        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter.</comment>
+        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter. Its sentences are shown in big letters above the board (who is to move, the goal) or in the line under it (room for two lines), and said aloud: keep them short and warm.</comment>
         <translation></translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <extracomment>Marks the piece that the solution moves next.</extracomment>
+        <extracomment>Marks the piece to move; pressed again, also where it goes; a third time, plays the move.</extracomment>
         <translation>&amp;Tip</translation>
     </message>
     <message>
@@ -825,6 +735,330 @@
     <message>
         <source>The worksheet could not be printed.</source>
         <translation>Het werkblad kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Wit is aan zet</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Zwart is aan zet</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
+        <translation>Deze puzzel heeft geen oplossing om na te kijken. Zet de stukken zoals je wilt.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle here. Press Next puzzle.</source>
+        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
+        <translation>Hier is geen puzzel. Druk op ‘Volgende puzzel’.</translation>
+    </message>
+    <message>
+        <source>Watch the solution.</source>
+        <translation>Kijk naar de oplossing.</translation>
+    </message>
+    <message>
+        <source>Now you try!</source>
+        <translation>Nu jij!</translation>
+    </message>
+    <message>
+        <source>Choose what your pawn becomes.</source>
+        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
+        <translation>Kies wat je pion wordt.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this book is solved!</source>
+        <translation>Alle puzzels van dit boek zijn opgelost!</translation>
+    </message>
+    <message>
+        <source>Move the white king on %1!</source>
+        <translation>Zet de witte koning die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white queen on %1!</source>
+        <translation>Zet de witte dame die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white rook on %1!</source>
+        <translation>Zet de witte toren die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop on %1!</source>
+        <translation>Zet de witte loper die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white knight on %1!</source>
+        <translation>Zet het witte paard dat op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn on %1!</source>
+        <translation>Zet de witte pion die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black king on %1!</source>
+        <translation>Zet de zwarte koning die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black queen on %1!</source>
+        <translation>Zet de zwarte dame die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black rook on %1!</source>
+        <translation>Zet de zwarte toren die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop on %1!</source>
+        <translation>Zet de zwarte loper die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black knight on %1!</source>
+        <translation>Zet het zwarte paard dat op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn on %1!</source>
+        <translation>Zet de zwarte pion die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white king from %1 to %2!</source>
+        <extracomment>The second hint: %1 is the square the piece stands on, %2 the square it goes to.</extracomment>
+        <translation>Zet de witte koning van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white queen from %1 to %2!</source>
+        <translation>Zet de witte dame van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white rook from %1 to %2!</source>
+        <translation>Zet de witte toren van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop from %1 to %2!</source>
+        <translation>Zet de witte loper van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white knight from %1 to %2!</source>
+        <translation>Zet het witte paard van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2!</source>
+        <translation>Zet de witte pion van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black king from %1 to %2!</source>
+        <translation>Zet de zwarte koning van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black queen from %1 to %2!</source>
+        <translation>Zet de zwarte dame van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black rook from %1 to %2!</source>
+        <translation>Zet de zwarte toren van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop from %1 to %2!</source>
+        <translation>Zet de zwarte loper van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black knight from %1 to %2!</source>
+        <translation>Zet het zwarte paard van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2!</source>
+        <translation>Zet de zwarte pion van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Hooray! You solved the puzzle!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Hoera! Je hebt de puzzel opgelost!</translation>
+    </message>
+    <message>
+        <source>Well done! That was the solution!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Goed gedaan! Dat was de oplossing!</translation>
+    </message>
+    <message>
+        <source>Great! You found it!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Geweldig! Je hebt hem gevonden!</translation>
+    </message>
+    <message>
+        <source>Super! You solved it all by yourself!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Super! Helemaal zelf opgelost!</translation>
+    </message>
+    <message>
+        <source>Bravo! What a clever move!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Bravo! Wat een slimme zet!</translation>
+    </message>
+    <message>
+        <source>Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Probeer het nog eens!</translation>
+    </message>
+    <message>
+        <source>Not this one. Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Deze niet. Probeer het nog eens!</translation>
+    </message>
+    <message>
+        <source>Almost! Have another go!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Bijna! Nog een keer!</translation>
+    </message>
+    <message>
+        <source>Look again: there is a better move!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Kijk nog eens: er is een betere zet!</translation>
+    </message>
+    <message>
+        <source>Oops! Try once more!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Oeps! Probeer het opnieuw!</translation>
+    </message>
+    <message>
+        <source>Mate in one!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in één zet!</translation>
+    </message>
+    <message>
+        <source>Mate in two!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in twee zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in three!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in drie zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in four!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in vier zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in five!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in vijf zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in six!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in zes zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in seven!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in zeven zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in eight!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in acht zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in nine!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in negen zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in ten!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in tien zetten!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mate in %n moves!</source>
+        <extracomment>The goal of a puzzle: checkmate (the end of a chess game) in more than ten moves.</extracomment>
+        <translation>
+            <numerusform>Mat in %n zet!</numerusform>
+            <numerusform>Mat in %n zetten!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play to win!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and win&quot;.</extracomment>
+        <translation>Speel om te winnen!</translation>
+    </message>
+    <message>
+        <source>Play for a draw!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and draw&quot;.</extracomment>
+        <translation>Speel voor gelijkspel!</translation>
+    </message>
+    <message>
+        <source>Win the queen!</source>
+        <extracomment>The goal of a puzzle: take the other side&apos;s queen (the chess piece).</extracomment>
+        <translation>Win de dame!</translation>
+    </message>
+    <message>
+        <source>Win a rook!</source>
+        <extracomment>The goal of a puzzle: take a rook (the chess piece).</extracomment>
+        <translation>Win een toren!</translation>
+    </message>
+    <message>
+        <source>Win a bishop!</source>
+        <extracomment>The goal of a puzzle: take a bishop (the chess piece).</extracomment>
+        <translation>Win een loper!</translation>
+    </message>
+    <message>
+        <source>Win a knight!</source>
+        <extracomment>The goal of a puzzle: take a knight (the chess piece, the horse).</extracomment>
+        <translation>Win een paard!</translation>
+    </message>
+    <message>
+        <source>Win a pawn!</source>
+        <extracomment>The goal of a puzzle: take a pawn (the chess piece).</extracomment>
+        <translation>Win een pion!</translation>
+    </message>
+    <message>
+        <source>Win a piece!</source>
+        <extracomment>The goal of a puzzle: take one of the other side&apos;s pieces.</extracomment>
+        <translation>Win een stuk!</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Who is to move, then the goal of the puzzle: &quot;White to move. Mate in two!&quot;</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Watch this move: %1</source>
+        <extracomment>The third hint: the window plays the move for the child. %1 is the move in words (&quot;Rook to g7, check&quot;).</extracomment>
+        <translation>Kijk naar deze zet: %1</translation>
+    </message>
+    <message>
+        <source>You got there with a hint!</source>
+        <extracomment>The line was played to its end, but a hint played one of its moves.</extracomment>
+        <translation>Met een tip is het gelukt!</translation>
+    </message>
+    <message>
+        <source>hint: move this piece</source>
+        <extracomment>Said by screen readers of the square whose piece the hint marks.</extracomment>
+        <translation>tip: zet dit stuk</translation>
+    </message>
+    <message>
+        <source>hint: to this square</source>
+        <extracomment>Said by screen readers of the square the hint&apos;s piece goes to.</extracomment>
+        <translation>tip: naar dit veld</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square&apos;s description for screen readers: %1 its piece (&quot;white rook&quot; or &quot;empty&quot;), %2 what the hint says of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Missed ones</source>
+        <extracomment>Button: goes through the puzzles marked missed (X), one after the other.</extracomment>
+        <translation>&amp;Gemiste puzzels</translation>
+    </message>
+    <message>
+        <source>No missed ones</source>
+        <extracomment>The same button, disabled, when no puzzle of the book is marked missed.</extracomment>
+        <translation>Geen gemiste</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try the ones you missed!</source>
+        <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
+        <translation>Laten we de gemiste puzzels proberen!</translation>
     </message>
 </context>
 </TS>

@@ -97,96 +97,6 @@
         <comment>What the play window shows in the line under the board and above it, and says aloud: words for a child of four to eight who plays a chess puzzle. Keep them short and warm. The line under the board holds two lines of big letters.</comment>
         <translation></translation>
     </message>
-    <message>
-        <source>White to move</source>
-        <translation>Ruch białych</translation>
-    </message>
-    <message>
-        <source>Black to move</source>
-        <translation>Ruch czarnych</translation>
-    </message>
-    <message>
-        <source>Try again!</source>
-        <translation>Spróbuj jeszcze raz!</translation>
-    </message>
-    <message>
-        <source>Hooray! You solved the puzzle!</source>
-        <translation>Hura! Zadanie rozwiązane!</translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
-        <translation>To zadanie nie ma rozwiązania do sprawdzenia. Przesuwaj figury, jak chcesz.</translation>
-    </message>
-    <message>
-        <source>There is no puzzle here. Press Next puzzle.</source>
-        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
-        <translation>Tu nie ma zadania. Naciśnij „Następne zadanie”.</translation>
-    </message>
-    <message>
-        <source>Watch the solution.</source>
-        <translation>Popatrz na rozwiązanie.</translation>
-    </message>
-    <message>
-        <source>Now you try!</source>
-        <translation>Teraz ty!</translation>
-    </message>
-    <message>
-        <source>Choose what your pawn becomes.</source>
-        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
-        <translation>Wybierz, czym zostanie twój pion.</translation>
-    </message>
-    <message>
-        <source>Every puzzle of this book is solved!</source>
-        <translation>Wszystkie zadania z tej książki są rozwiązane!</translation>
-    </message>
-    <message>
-        <source>Move the white king on %1!</source>
-        <translation>Rusz białego króla z %1!</translation>
-    </message>
-    <message>
-        <source>Move the white queen on %1!</source>
-        <translation>Rusz białego hetmana z %1!</translation>
-    </message>
-    <message>
-        <source>Move the white rook on %1!</source>
-        <translation>Rusz białą wieżę z %1!</translation>
-    </message>
-    <message>
-        <source>Move the white bishop on %1!</source>
-        <translation>Rusz białego gońca z %1!</translation>
-    </message>
-    <message>
-        <source>Move the white knight on %1!</source>
-        <translation>Rusz białego skoczka z %1!</translation>
-    </message>
-    <message>
-        <source>Move the white pawn on %1!</source>
-        <translation>Rusz białego piona z %1!</translation>
-    </message>
-    <message>
-        <source>Move the black king on %1!</source>
-        <translation>Rusz czarnego króla z %1!</translation>
-    </message>
-    <message>
-        <source>Move the black queen on %1!</source>
-        <translation>Rusz czarnego hetmana z %1!</translation>
-    </message>
-    <message>
-        <source>Move the black rook on %1!</source>
-        <translation>Rusz czarną wieżę z %1!</translation>
-    </message>
-    <message>
-        <source>Move the black bishop on %1!</source>
-        <translation>Rusz czarnego gońca z %1!</translation>
-    </message>
-    <message>
-        <source>Move the black knight on %1!</source>
-        <translation>Rusz czarnego skoczka z %1!</translation>
-    </message>
-    <message>
-        <source>Move the black pawn on %1!</source>
-        <translation>Rusz czarnego piona z %1!</translation>
-    </message>
 </context>
 <context>
     <name>PuzzlePlay</name>
@@ -762,12 +672,12 @@
     <name>mimble::frmPlay</name>
     <message>
         <source></source>
-        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter.</comment>
+        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter. Its sentences are shown in big letters above the board (who is to move, the goal) or in the line under it (room for two lines), and said aloud: keep them short and warm.</comment>
         <translation></translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <extracomment>Marks the piece that the solution moves next.</extracomment>
+        <extracomment>Marks the piece to move; pressed again, also where it goes; a third time, plays the move.</extracomment>
         <translation>&amp;Podpowiedź</translation>
     </message>
     <message>
@@ -827,6 +737,331 @@
     <message>
         <source>The worksheet could not be printed.</source>
         <translation>Nie udało się wydrukować karty zadań.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Ruch białych</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Ruch czarnych</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
+        <translation>To zadanie nie ma rozwiązania do sprawdzenia. Przesuwaj figury, jak chcesz.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle here. Press Next puzzle.</source>
+        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
+        <translation>Tu nie ma zadania. Naciśnij „Następne zadanie”.</translation>
+    </message>
+    <message>
+        <source>Watch the solution.</source>
+        <translation>Popatrz na rozwiązanie.</translation>
+    </message>
+    <message>
+        <source>Now you try!</source>
+        <translation>Teraz ty!</translation>
+    </message>
+    <message>
+        <source>Choose what your pawn becomes.</source>
+        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
+        <translation>Wybierz, czym zostanie twój pion.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this book is solved!</source>
+        <translation>Wszystkie zadania z tej książki są rozwiązane!</translation>
+    </message>
+    <message>
+        <source>Move the white king on %1!</source>
+        <translation>Rusz białego króla z %1!</translation>
+    </message>
+    <message>
+        <source>Move the white queen on %1!</source>
+        <translation>Rusz białego hetmana z %1!</translation>
+    </message>
+    <message>
+        <source>Move the white rook on %1!</source>
+        <translation>Rusz białą wieżę z %1!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop on %1!</source>
+        <translation>Rusz białego gońca z %1!</translation>
+    </message>
+    <message>
+        <source>Move the white knight on %1!</source>
+        <translation>Rusz białego skoczka z %1!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn on %1!</source>
+        <translation>Rusz białego piona z %1!</translation>
+    </message>
+    <message>
+        <source>Move the black king on %1!</source>
+        <translation>Rusz czarnego króla z %1!</translation>
+    </message>
+    <message>
+        <source>Move the black queen on %1!</source>
+        <translation>Rusz czarnego hetmana z %1!</translation>
+    </message>
+    <message>
+        <source>Move the black rook on %1!</source>
+        <translation>Rusz czarną wieżę z %1!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop on %1!</source>
+        <translation>Rusz czarnego gońca z %1!</translation>
+    </message>
+    <message>
+        <source>Move the black knight on %1!</source>
+        <translation>Rusz czarnego skoczka z %1!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn on %1!</source>
+        <translation>Rusz czarnego piona z %1!</translation>
+    </message>
+    <message>
+        <source>Move the white king from %1 to %2!</source>
+        <extracomment>The second hint: %1 is the square the piece stands on, %2 the square it goes to.</extracomment>
+        <translation>Rusz białego króla z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the white queen from %1 to %2!</source>
+        <translation>Rusz białego hetmana z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the white rook from %1 to %2!</source>
+        <translation>Rusz białą wieżę z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop from %1 to %2!</source>
+        <translation>Rusz białego gońca z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the white knight from %1 to %2!</source>
+        <translation>Rusz białego skoczka z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2!</source>
+        <translation>Rusz białego piona z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the black king from %1 to %2!</source>
+        <translation>Rusz czarnego króla z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the black queen from %1 to %2!</source>
+        <translation>Rusz czarnego hetmana z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the black rook from %1 to %2!</source>
+        <translation>Rusz czarną wieżę z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop from %1 to %2!</source>
+        <translation>Rusz czarnego gońca z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the black knight from %1 to %2!</source>
+        <translation>Rusz czarnego skoczka z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2!</source>
+        <translation>Rusz czarnego piona z %1 na %2!</translation>
+    </message>
+    <message>
+        <source>Hooray! You solved the puzzle!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Hura! Zadanie rozwiązane!</translation>
+    </message>
+    <message>
+        <source>Well done! That was the solution!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Dobra robota! To było rozwiązanie!</translation>
+    </message>
+    <message>
+        <source>Great! You found it!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Świetnie! Udało ci się!</translation>
+    </message>
+    <message>
+        <source>Super! You solved it all by yourself!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Super! Zrobione bez pomocy!</translation>
+    </message>
+    <message>
+        <source>Bravo! What a clever move!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Brawo! Co za sprytny ruch!</translation>
+    </message>
+    <message>
+        <source>Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Spróbuj jeszcze raz!</translation>
+    </message>
+    <message>
+        <source>Not this one. Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Nie ten. Spróbuj jeszcze raz!</translation>
+    </message>
+    <message>
+        <source>Almost! Have another go!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Prawie! Spróbuj znowu!</translation>
+    </message>
+    <message>
+        <source>Look again: there is a better move!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Popatrz jeszcze raz: jest lepszy ruch!</translation>
+    </message>
+    <message>
+        <source>Oops! Try once more!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Ups! Jeszcze jedna próba!</translation>
+    </message>
+    <message>
+        <source>Mate in one!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w jednym ruchu!</translation>
+    </message>
+    <message>
+        <source>Mate in two!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w dwóch ruchach!</translation>
+    </message>
+    <message>
+        <source>Mate in three!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w trzech ruchach!</translation>
+    </message>
+    <message>
+        <source>Mate in four!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w czterech ruchach!</translation>
+    </message>
+    <message>
+        <source>Mate in five!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w pięciu ruchach!</translation>
+    </message>
+    <message>
+        <source>Mate in six!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w sześciu ruchach!</translation>
+    </message>
+    <message>
+        <source>Mate in seven!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w siedmiu ruchach!</translation>
+    </message>
+    <message>
+        <source>Mate in eight!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w ośmiu ruchach!</translation>
+    </message>
+    <message>
+        <source>Mate in nine!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w dziewięciu ruchach!</translation>
+    </message>
+    <message>
+        <source>Mate in ten!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat w dziesięciu ruchach!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mate in %n moves!</source>
+        <extracomment>The goal of a puzzle: checkmate (the end of a chess game) in more than ten moves.</extracomment>
+        <translation>
+            <numerusform>Mat w %n ruchu!</numerusform>
+            <numerusform>Mat w %n ruchach!</numerusform>
+            <numerusform>Mat w %n ruchach!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play to win!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and win&quot;.</extracomment>
+        <translation>Graj o wygraną!</translation>
+    </message>
+    <message>
+        <source>Play for a draw!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and draw&quot;.</extracomment>
+        <translation>Graj o remis!</translation>
+    </message>
+    <message>
+        <source>Win the queen!</source>
+        <extracomment>The goal of a puzzle: take the other side&apos;s queen (the chess piece).</extracomment>
+        <translation>Zdobądź hetmana!</translation>
+    </message>
+    <message>
+        <source>Win a rook!</source>
+        <extracomment>The goal of a puzzle: take a rook (the chess piece).</extracomment>
+        <translation>Zdobądź wieżę!</translation>
+    </message>
+    <message>
+        <source>Win a bishop!</source>
+        <extracomment>The goal of a puzzle: take a bishop (the chess piece).</extracomment>
+        <translation>Zdobądź gońca!</translation>
+    </message>
+    <message>
+        <source>Win a knight!</source>
+        <extracomment>The goal of a puzzle: take a knight (the chess piece, the horse).</extracomment>
+        <translation>Zdobądź skoczka!</translation>
+    </message>
+    <message>
+        <source>Win a pawn!</source>
+        <extracomment>The goal of a puzzle: take a pawn (the chess piece).</extracomment>
+        <translation>Zdobądź piona!</translation>
+    </message>
+    <message>
+        <source>Win a piece!</source>
+        <extracomment>The goal of a puzzle: take one of the other side&apos;s pieces.</extracomment>
+        <translation>Zdobądź figurę!</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Who is to move, then the goal of the puzzle: &quot;White to move. Mate in two!&quot;</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Watch this move: %1</source>
+        <extracomment>The third hint: the window plays the move for the child. %1 is the move in words (&quot;Rook to g7, check&quot;).</extracomment>
+        <translation>Popatrz na ten ruch: %1</translation>
+    </message>
+    <message>
+        <source>You got there with a hint!</source>
+        <extracomment>The line was played to its end, but a hint played one of its moves.</extracomment>
+        <translation>Udało się z podpowiedzią!</translation>
+    </message>
+    <message>
+        <source>hint: move this piece</source>
+        <extracomment>Said by screen readers of the square whose piece the hint marks.</extracomment>
+        <translation>podpowiedź: rusz tę figurę</translation>
+    </message>
+    <message>
+        <source>hint: to this square</source>
+        <extracomment>Said by screen readers of the square the hint&apos;s piece goes to.</extracomment>
+        <translation>podpowiedź: na to pole</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square&apos;s description for screen readers: %1 its piece (&quot;white rook&quot; or &quot;empty&quot;), %2 what the hint says of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Missed ones</source>
+        <extracomment>Button: goes through the puzzles marked missed (X), one after the other.</extracomment>
+        <translation>Nie&amp;udane zadania</translation>
+    </message>
+    <message>
+        <source>No missed ones</source>
+        <extracomment>The same button, disabled, when no puzzle of the book is marked missed.</extracomment>
+        <translation>Brak nieudanych</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try the ones you missed!</source>
+        <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
+        <translation>Spróbujmy jeszcze raz nieudanych zadań!</translation>
     </message>
 </context>
 </TS>

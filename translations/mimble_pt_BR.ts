@@ -96,96 +96,6 @@
         <comment>What the play window shows in the line under the board and above it, and says aloud: words for a child of four to eight who plays a chess puzzle. Keep them short and warm. The line under the board holds two lines of big letters.</comment>
         <translation></translation>
     </message>
-    <message>
-        <source>White to move</source>
-        <translation>As brancas jogam</translation>
-    </message>
-    <message>
-        <source>Black to move</source>
-        <translation>As pretas jogam</translation>
-    </message>
-    <message>
-        <source>Try again!</source>
-        <translation>Tente de novo!</translation>
-    </message>
-    <message>
-        <source>Hooray! You solved the puzzle!</source>
-        <translation>Oba! Você resolveu o problema!</translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
-        <translation>Este problema não tem solução para conferir. Mova as peças como quiser.</translation>
-    </message>
-    <message>
-        <source>There is no puzzle here. Press Next puzzle.</source>
-        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
-        <translation>Não há nenhum problema aqui. Aperte “Próximo problema”.</translation>
-    </message>
-    <message>
-        <source>Watch the solution.</source>
-        <translation>Veja a solução.</translation>
-    </message>
-    <message>
-        <source>Now you try!</source>
-        <translation>Agora é a sua vez!</translation>
-    </message>
-    <message>
-        <source>Choose what your pawn becomes.</source>
-        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
-        <translation>Escolha em que o seu peão vai se transformar.</translation>
-    </message>
-    <message>
-        <source>Every puzzle of this book is solved!</source>
-        <translation>Todos os problemas deste livro estão resolvidos!</translation>
-    </message>
-    <message>
-        <source>Move the white king on %1!</source>
-        <translation>Mova o rei branco que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the white queen on %1!</source>
-        <translation>Mova a dama branca que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the white rook on %1!</source>
-        <translation>Mova a torre branca que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the white bishop on %1!</source>
-        <translation>Mova o bispo branco que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the white knight on %1!</source>
-        <translation>Mova o cavalo branco que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the white pawn on %1!</source>
-        <translation>Mova o peão branco que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the black king on %1!</source>
-        <translation>Mova o rei preto que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the black queen on %1!</source>
-        <translation>Mova a dama preta que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the black rook on %1!</source>
-        <translation>Mova a torre preta que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the black bishop on %1!</source>
-        <translation>Mova o bispo preto que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the black knight on %1!</source>
-        <translation>Mova o cavalo preto que está em %1!</translation>
-    </message>
-    <message>
-        <source>Move the black pawn on %1!</source>
-        <translation>Mova o peão preto que está em %1!</translation>
-    </message>
 </context>
 <context>
     <name>PuzzlePlay</name>
@@ -760,12 +670,12 @@
     <name>mimble::frmPlay</name>
     <message>
         <source></source>
-        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter.</comment>
+        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter. Its sentences are shown in big letters above the board (who is to move, the goal) or in the line under it (room for two lines), and said aloud: keep them short and warm.</comment>
         <translation></translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <extracomment>Marks the piece that the solution moves next.</extracomment>
+        <extracomment>Marks the piece to move; pressed again, also where it goes; a third time, plays the move.</extracomment>
         <translation>&amp;Dica</translation>
     </message>
     <message>
@@ -825,6 +735,330 @@
     <message>
         <source>The worksheet could not be printed.</source>
         <translation>Não foi possível imprimir a folha.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>As brancas jogam</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>As pretas jogam</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
+        <translation>Este problema não tem solução para conferir. Mova as peças como quiser.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle here. Press Next puzzle.</source>
+        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
+        <translation>Não há nenhum problema aqui. Aperte “Próximo problema”.</translation>
+    </message>
+    <message>
+        <source>Watch the solution.</source>
+        <translation>Veja a solução.</translation>
+    </message>
+    <message>
+        <source>Now you try!</source>
+        <translation>Agora é a sua vez!</translation>
+    </message>
+    <message>
+        <source>Choose what your pawn becomes.</source>
+        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
+        <translation>Escolha em que o seu peão vai se transformar.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this book is solved!</source>
+        <translation>Todos os problemas deste livro estão resolvidos!</translation>
+    </message>
+    <message>
+        <source>Move the white king on %1!</source>
+        <translation>Mova o rei branco que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the white queen on %1!</source>
+        <translation>Mova a dama branca que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the white rook on %1!</source>
+        <translation>Mova a torre branca que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop on %1!</source>
+        <translation>Mova o bispo branco que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the white knight on %1!</source>
+        <translation>Mova o cavalo branco que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn on %1!</source>
+        <translation>Mova o peão branco que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the black king on %1!</source>
+        <translation>Mova o rei preto que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the black queen on %1!</source>
+        <translation>Mova a dama preta que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the black rook on %1!</source>
+        <translation>Mova a torre preta que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop on %1!</source>
+        <translation>Mova o bispo preto que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the black knight on %1!</source>
+        <translation>Mova o cavalo preto que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn on %1!</source>
+        <translation>Mova o peão preto que está em %1!</translation>
+    </message>
+    <message>
+        <source>Move the white king from %1 to %2!</source>
+        <extracomment>The second hint: %1 is the square the piece stands on, %2 the square it goes to.</extracomment>
+        <translation>Mova o rei branco de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the white queen from %1 to %2!</source>
+        <translation>Mova a dama branca de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the white rook from %1 to %2!</source>
+        <translation>Mova a torre branca de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop from %1 to %2!</source>
+        <translation>Mova o bispo branco de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the white knight from %1 to %2!</source>
+        <translation>Mova o cavalo branco de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2!</source>
+        <translation>Mova o peão branco de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the black king from %1 to %2!</source>
+        <translation>Mova o rei preto de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the black queen from %1 to %2!</source>
+        <translation>Mova a dama preta de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the black rook from %1 to %2!</source>
+        <translation>Mova a torre preta de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop from %1 to %2!</source>
+        <translation>Mova o bispo preto de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the black knight from %1 to %2!</source>
+        <translation>Mova o cavalo preto de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2!</source>
+        <translation>Mova o peão preto de %1 para %2!</translation>
+    </message>
+    <message>
+        <source>Hooray! You solved the puzzle!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Oba! Você resolveu o problema!</translation>
+    </message>
+    <message>
+        <source>Well done! That was the solution!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Muito bem! Essa era a solução!</translation>
+    </message>
+    <message>
+        <source>Great! You found it!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Ótimo! Você achou!</translation>
+    </message>
+    <message>
+        <source>Super! You solved it all by yourself!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Super! Você resolveu sem ajuda!</translation>
+    </message>
+    <message>
+        <source>Bravo! What a clever move!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Uau! Que lance esperto!</translation>
+    </message>
+    <message>
+        <source>Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Tente de novo!</translation>
+    </message>
+    <message>
+        <source>Not this one. Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Essa não. Tente de novo!</translation>
+    </message>
+    <message>
+        <source>Almost! Have another go!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Quase! Tente outra vez!</translation>
+    </message>
+    <message>
+        <source>Look again: there is a better move!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Olhe de novo: tem um lance melhor!</translation>
+    </message>
+    <message>
+        <source>Oops! Try once more!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Opa! Tente mais uma vez!</translation>
+    </message>
+    <message>
+        <source>Mate in one!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em um lance!</translation>
+    </message>
+    <message>
+        <source>Mate in two!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em dois lances!</translation>
+    </message>
+    <message>
+        <source>Mate in three!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em três lances!</translation>
+    </message>
+    <message>
+        <source>Mate in four!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em quatro lances!</translation>
+    </message>
+    <message>
+        <source>Mate in five!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em cinco lances!</translation>
+    </message>
+    <message>
+        <source>Mate in six!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em seis lances!</translation>
+    </message>
+    <message>
+        <source>Mate in seven!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em sete lances!</translation>
+    </message>
+    <message>
+        <source>Mate in eight!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em oito lances!</translation>
+    </message>
+    <message>
+        <source>Mate in nine!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em nove lances!</translation>
+    </message>
+    <message>
+        <source>Mate in ten!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mate em dez lances!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mate in %n moves!</source>
+        <extracomment>The goal of a puzzle: checkmate (the end of a chess game) in more than ten moves.</extracomment>
+        <translation>
+            <numerusform>Mate em %n lance!</numerusform>
+            <numerusform>Mate em %n lances!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play to win!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and win&quot;.</extracomment>
+        <translation>Jogue para ganhar!</translation>
+    </message>
+    <message>
+        <source>Play for a draw!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and draw&quot;.</extracomment>
+        <translation>Jogue para empatar!</translation>
+    </message>
+    <message>
+        <source>Win the queen!</source>
+        <extracomment>The goal of a puzzle: take the other side&apos;s queen (the chess piece).</extracomment>
+        <translation>Ganhe a dama!</translation>
+    </message>
+    <message>
+        <source>Win a rook!</source>
+        <extracomment>The goal of a puzzle: take a rook (the chess piece).</extracomment>
+        <translation>Ganhe uma torre!</translation>
+    </message>
+    <message>
+        <source>Win a bishop!</source>
+        <extracomment>The goal of a puzzle: take a bishop (the chess piece).</extracomment>
+        <translation>Ganhe um bispo!</translation>
+    </message>
+    <message>
+        <source>Win a knight!</source>
+        <extracomment>The goal of a puzzle: take a knight (the chess piece, the horse).</extracomment>
+        <translation>Ganhe um cavalo!</translation>
+    </message>
+    <message>
+        <source>Win a pawn!</source>
+        <extracomment>The goal of a puzzle: take a pawn (the chess piece).</extracomment>
+        <translation>Ganhe um peão!</translation>
+    </message>
+    <message>
+        <source>Win a piece!</source>
+        <extracomment>The goal of a puzzle: take one of the other side&apos;s pieces.</extracomment>
+        <translation>Ganhe uma peça!</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Who is to move, then the goal of the puzzle: &quot;White to move. Mate in two!&quot;</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Watch this move: %1</source>
+        <extracomment>The third hint: the window plays the move for the child. %1 is the move in words (&quot;Rook to g7, check&quot;).</extracomment>
+        <translation>Veja este lance: %1</translation>
+    </message>
+    <message>
+        <source>You got there with a hint!</source>
+        <extracomment>The line was played to its end, but a hint played one of its moves.</extracomment>
+        <translation>Você conseguiu com uma dica!</translation>
+    </message>
+    <message>
+        <source>hint: move this piece</source>
+        <extracomment>Said by screen readers of the square whose piece the hint marks.</extracomment>
+        <translation>dica: mova esta peça</translation>
+    </message>
+    <message>
+        <source>hint: to this square</source>
+        <extracomment>Said by screen readers of the square the hint&apos;s piece goes to.</extracomment>
+        <translation>dica: para esta casa</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square&apos;s description for screen readers: %1 its piece (&quot;white rook&quot; or &quot;empty&quot;), %2 what the hint says of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Missed ones</source>
+        <extracomment>Button: goes through the puzzles marked missed (X), one after the other.</extracomment>
+        <translation>Problemas &amp;errados</translation>
+    </message>
+    <message>
+        <source>No missed ones</source>
+        <extracomment>The same button, disabled, when no puzzle of the book is marked missed.</extracomment>
+        <translation>Nenhum errado</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try the ones you missed!</source>
+        <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
+        <translation>Vamos tentar os problemas que você errou!</translation>
     </message>
 </context>
 </TS>

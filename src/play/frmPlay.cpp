@@ -37,7 +37,9 @@
 /* TRANSLATOR mimble::frmPlay
    The play window, where a child of four to eight plays a chess puzzle's solution on a
    board. Its buttons sit in one row under the board: keep their captions short. The
-   letter after "&" is the button's Alt key; no two in the window may share a letter. */
+   letter after "&" is the button's Alt key; no two in the window may share a letter.
+   Its sentences are shown in big letters above the board (who is to move, the goal) or
+   in the line under it (room for two lines), and said aloud: keep them short and warm. */
 
 namespace mimble {
 
