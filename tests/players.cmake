@@ -1,0 +1,5 @@
+# SPDX-FileCopyrightText: The Darara r Uvire developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+mimble_test(players_test SOURCES players_test.cpp LINKS mimble_players)
+# The test also starts the program itself.
+add_dependencies(players_test mimble)
