@@ -4,3 +4,5 @@ mimble_test(players_test SOURCES players_test.cpp LINKS mimble_players)
 # The test also starts the program itself.
 add_dependencies(players_test mimble)
 mimble_test(player_windows_test SOURCES player_windows_test.cpp LINKS mimble_app)
+# mimble-book with --player NAME.
+mimble_test(book_tool_players_test SOURCES book_tool_players_test.cpp LINKS mimble_booktool)
