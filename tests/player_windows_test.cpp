@@ -148,6 +148,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(focused(*window), Qt::Key_Down);  // four a row: below the first is the fifth
         QCOMPARE(focused(*window), window->playerButtons[4]);
+        QTest::keyClick(focused(*window), Qt::Key_Left);  // the row's edge: it stays
+        QCOMPARE(focused(*window), window->playerButtons[4]);
         QTest::keyClick(focused(*window), Qt::Key_Right);
         QTest::keyClick(focused(*window), Qt::Key_Right);  // the last: it stays
         QTest::keyClick(focused(*window), Qt::Key_Space);
