@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,7 +119,13 @@ void PlayerChooser::refresh()
         (*first)->setFocus();
 }
 
-int PlayerChooser::columns() const { return std::clamp(int(players_.size()), 1, MostColumns); }
+// Four pictures a row at most, fewer on a screen too narrow for them.
+int PlayerChooser::columns() const
+{
+    const QScreen* shown = screen();
+    const int fit = shown ? shown->availableGeometry().width() / (PictureSize + 56) : MostColumns;
+    return std::clamp(std::min(int(players_.size()), fit), 1, MostColumns);
+}
 
 bool PlayerChooser::eventFilter(QObject* watched, QEvent* event)
 {

@@ -28,8 +28,13 @@ QPixmap PlayerPictures::pixmap(const QString& picture, int size, qreal ratio)
 QIcon PlayerPictures::icon(const QString& picture, int size)
 {
     QIcon icon;
-    for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(pixmap(picture, size, ratio));
+    // The same picture when it is selected: an animal tinted with the selection colour
+    // looks ill.
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap drawn = pixmap(picture, size, ratio);
+        icon.addPixmap(drawn, QIcon::Normal);
+        icon.addPixmap(drawn, QIcon::Selected);
+    }
     return icon;
 }
 
