@@ -5,7 +5,7 @@
 // removes; and the play window, which shows whose book is open.
 #include "support/BookFixture.h"
 #include "support/RulesText.h"
-#include "support/TestPlatform.h"
+#include "support/PlayerData.h"
 
 #include "app/frmMimble.h"
 #include "play/frmPlay.h"
@@ -34,8 +34,6 @@ using namespace mimble::testing;
 
 namespace {
 
-const QByteArray SampleBook = "the sample book\r\n";
-
 // What assistive tools find in a window: its buttons by their accessible names.
 QAccessibleInterface* accessibleButton(QWidget* window, const QString& name)
 {
@@ -63,24 +61,18 @@ QChar mnemonic(const QString& caption)
 class PlayerWindowsTest : public QObject {
     Q_OBJECT
     QTemporaryDir config_;
-    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<PlayerData> data_;
     QString sample_;
-    QString startFolder_;
     TestPlatform fakes_;
     BookFileWriter writer_;
     std::unique_ptr<PlayerFolders> folders_;
 
-    QString path(const QString& name) const { return QDir(data_->path()).filePath(name); }
-    void player(const QString& name, const QString& picture)
-    {
-        QDir(data_->path()).mkpath(QStringLiteral("players/") + name);
-        writeFile(path(QStringLiteral("players/%1/boards.txt").arg(name)), name.toUtf8() + "'s book\r\n");
-        writeFile(path(QStringLiteral("players/%1/player.conf").arg(name)), "[Player]\npicture=" + picture.toUtf8() + "\n");
-    }
+    QString path(const QString& name) const { return data_->path(name); }
+    void player(const QString& name, const QString& picture) { data_->player(name, picture); }
     // The first player with a book, and Ben and Cleo in that order.
     void threePlayers()
     {
-        writeFile(path(QStringLiteral("boards.txt")), "first's book\r\n");
+        data_->firstPlayer();
         player(QStringLiteral("Ben"), QStringLiteral("dog"));
         player(QStringLiteral("Cleo"), QStringLiteral("owl"));
     }
@@ -99,22 +91,16 @@ class PlayerWindowsTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        isolateSettings(config_);
-        startFolder_ = QDir::currentPath();
-    }
+    void initTestCase() { isolateSettings(config_); }
     void init()
     {
-        data_ = std::make_unique<QTemporaryDir>();
-        sample_ = QDir(config_.path()).filePath(QStringLiteral("sample.txt"));
-        writeFile(sample_, SampleBook);
-        QFile::remove(settingsFile(config_, QStringLiteral("Mimble")));
-        folders_ = std::make_unique<PlayerFolders>(data_->path(), fakes_.settings, writer_);
+        data_ = std::make_unique<PlayerData>(config_);
+        sample_ = data_->sample;
+        folders_ = std::make_unique<PlayerFolders>(data_->folder.path(), fakes_.settings, writer_);
         fakes_.speech.said.clear();
         fakes_.messages.texts.clear();
     }
-    void cleanup() { QDir::setCurrent(startFolder_); }
+    void cleanup() { data_.reset(); }
 
     // --- Who is playing? ----------------------------------------------------------------
 
@@ -194,7 +180,7 @@ private slots:
     {
         threePlayers();
         QFile::remove(path(QStringLiteral("players/Ben/boards.txt")));
-        QDir(data_->path()).mkpath(QStringLiteral("players/Ben/boards.txt"));  // no file to read, also for root
+        QDir(data_->folder.path()).mkpath(QStringLiteral("players/Ben/boards.txt"));  // no file to read, also for root
         auto window = chooser();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QVERIFY(!window->playerButtons[1]->isEnabled());

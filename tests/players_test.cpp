@@ -3,7 +3,7 @@
 // Players in the data folder: their names, the list file, how the program starts with
 // one, two or a named player, adding, changing and removing players, and the faults
 // on the way (a damaged list, an unreadable folder, a full disk).
-#include "support/TestPlatform.h"
+#include "support/PlayerData.h"
 
 #include "books/BookFile.h"
 #include "players/PlayerFolders.h"
@@ -24,8 +24,6 @@ Q_DECLARE_METATYPE(PlayerName::Problem)
 Q_DECLARE_METATYPE(PlayerStart::Kind)
 
 namespace {
-
-const QByteArray SampleBook = "the sample book\r\n";
 
 // A writer that fails as a full disk does.
 class FullDisk final : public BookFileWriter {
@@ -75,39 +73,25 @@ QString nameList(const std::vector<Player>& players) { return PlayerFolders::nam
 class PlayersTest : public QObject {
     Q_OBJECT
     QTemporaryDir config_;
-    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<PlayerData> data_;
     QString sample_;
-    QString startFolder_;
     SettingsStore settings_;
     BookFileWriter writer_;
 
-    QString path(const QString& name) const { return QDir(data_->path()).filePath(name); }
-    PlayerFolders folders() { return PlayerFolders(data_->path(), settings_, writer_); }
-
-    // The first player's book in the data folder, as an install from before players has it.
-    void firstPlayer(const QByteArray& book = "first's book\r\n") { writeFile(path(QStringLiteral("boards.txt")), book); }
-    // A further player as the program makes one: a folder with a book and a picture.
-    void player(const QString& name, const QString& picture = QStringLiteral("fox"))
-    {
-        QDir(data_->path()).mkpath(QStringLiteral("players/") + name);
-        writeFile(path(QStringLiteral("players/%1/boards.txt").arg(name)), name.toUtf8() + "'s book\r\n");
-        writeFile(path(QStringLiteral("players/%1/player.conf").arg(name)), "[Player]\npicture=" + picture.toUtf8() + "\n");
-    }
+    QString path(const QString& name) const { return data_->path(name); }
+    QString dataFolder() const { return data_->folder.path(); }
+    PlayerFolders folders() { return PlayerFolders(dataFolder(), settings_, writer_); }
+    void firstPlayer(const QByteArray& book = "first's book\r\n") { data_->firstPlayer(book); }
+    void player(const QString& name, const QString& picture = QStringLiteral("fox")) { data_->player(name, picture); }
 
 private slots:
-    void initTestCase()
-    {
-        isolateSettings(config_);
-        startFolder_ = QDir::currentPath();
-    }
+    void initTestCase() { isolateSettings(config_); }
     void init()
     {
-        data_ = std::make_unique<QTemporaryDir>();
-        sample_ = QDir(config_.path()).filePath(QStringLiteral("sample.txt"));
-        writeFile(sample_, SampleBook);
-        QFile::remove(settingsFile(config_, QStringLiteral("Mimble")));
+        data_ = std::make_unique<PlayerData>(config_);
+        sample_ = data_->sample;
     }
-    void cleanup() { QDir::setCurrent(startFolder_); }
+    void cleanup() { data_.reset(); }
 
     // --- Names --------------------------------------------------------------------------
 
@@ -253,7 +237,7 @@ private slots:
             else
                 player(part);
         }
-        QStringList before = snapshot(data_->path());
+        QStringList before = snapshot(dataFolder());
         PlayerFolders players = folders();
         const PlayerStart start = PlayerStart::decide(arguments, players);
         QCOMPARE(start.kind, kind);
@@ -269,7 +253,7 @@ private slots:
                           + QCryptographicHash::hash(SampleBook, QCryptographicHash::Sha1).toHex().left(8));
             before.sort();
         }
-        QCOMPARE(snapshot(data_->path()), before);
+        QCOMPARE(snapshot(dataFolder()), before);
     }
 
     // Through the program itself: a clear message on standard error and status 2.
@@ -277,9 +261,9 @@ private slots:
     {
         firstPlayer();
         player(QStringLiteral("Ben"));
-        const QStringList before = snapshot(data_->path());
+        const QStringList before = snapshot(dataFolder());
         QProcess mimble;
-        mimble.setWorkingDirectory(data_->path());
+        mimble.setWorkingDirectory(dataFolder());
         mimble.start(QStringLiteral(MIMBLE_RUNTIME_DIR "/mimble"), {QStringLiteral("--player"), QStringLiteral("Bne")});
         QVERIFY(mimble.waitForFinished(60000));
         QCOMPARE(mimble.exitStatus(), QProcess::NormalExit);
@@ -287,7 +271,7 @@ private slots:
         const QString error = QString::fromLocal8Bit(mimble.readAllStandardError());
         QVERIFY2(error.contains(QStringLiteral("mimble: there is no player called \"Bne\". The players are: Player 1, Ben.\n")),
                  qPrintable(error));
-        QCOMPARE(snapshot(data_->path()), before);
+        QCOMPARE(snapshot(dataFolder()), before);
     }
 
     // One player, as every install from before players: the start looks for a players
@@ -318,9 +302,9 @@ private slots:
         QCOMPARE(players.find(QStringLiteral("Ben"))->picture, QStringLiteral("owl"));
         // Ben's voice is on, the first child's stays off, now in a file of its own.
         QVERIFY(settings_.readSpeak(path(QStringLiteral("players/Ben"))));
-        QVERIFY(!settings_.readSpeak(data_->path()));
-        QCOMPARE(settings_.readPlayerSettings(data_->path()).name, QStringLiteral("Player 1"));
-        QCOMPARE(listed(PlayerList::read(data_->path())), QStringLiteral("home:cat:Player 1|folder:owl:Ben"));
+        QVERIFY(!settings_.readSpeak(dataFolder()));
+        QCOMPARE(settings_.readPlayerSettings(dataFolder()).name, QStringLiteral("Player 1"));
+        QCOMPARE(listed(PlayerList::read(dataFolder())), QStringLiteral("home:cat:Player 1|folder:owl:Ben"));
         // Nothing else: no hidden folder is left behind.
         QCOMPARE(QDir(path(QStringLiteral("players"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"Ben"});
@@ -344,11 +328,11 @@ private slots:
         QFETCH(PlayerName::Problem, problem);
         firstPlayer();
         player(QStringLiteral("Ben"));
-        const QStringList before = snapshot(data_->path());
+        const QStringList before = snapshot(dataFolder());
         QString error;
         QVERIFY(!folders().add(name, QStringLiteral("cat"), sample_, error));
         QCOMPARE(error, PlayerName::problemText(problem));
-        QCOMPARE(snapshot(data_->path()), before);
+        QCOMPARE(snapshot(dataFolder()), before);
     }
 
     // Whatever fails on the way, no player is half made and nothing is left behind.
@@ -366,15 +350,15 @@ private slots:
         QFETCH(QString, message);
         firstPlayer();
         player(QStringLiteral("Anna"));
-        const QStringList before = snapshot(data_->path());
+        const QStringList before = snapshot(dataFolder());
         FullDisk fullDisk;
         UnwritableSettings unwritable;
-        PlayerFolders players(data_->path(), fault == QLatin1String("settings") ? unwritable : settings_,
+        PlayerFolders players(dataFolder(), fault == QLatin1String("settings") ? unwritable : settings_,
                               fault == QLatin1String("book") ? static_cast<BookFileWriter&>(fullDisk) : writer_);
         QString error;
         QVERIFY(!players.add(QStringLiteral("Ben"), QStringLiteral("cat"), fault == QLatin1String("sample") ? path(QStringLiteral("none")) : sample_, error));
         QVERIFY2(error.contains(message), qPrintable(error));
-        QCOMPARE(snapshot(data_->path()), before);
+        QCOMPARE(snapshot(dataFolder()), before);
         QCOMPARE(nameList(players.players()), QStringLiteral("Player 1|Anna"));
     }
 
@@ -485,7 +469,7 @@ private slots:
         // Not players: a file, a link to a folder elsewhere, a half-made folder.
         writeFile(path(QStringLiteral("players/notes.txt")), "a file");
         QFile::link(config_.path(), path(QStringLiteral("players/Elsewhere")));
-        QDir(data_->path()).mkpath(QStringLiteral("players/.new-abcdef"));
+        QDir(dataFolder()).mkpath(QStringLiteral("players/.new-abcdef"));
         QCOMPARE(nameList(folders().players()), players);
     }
 
@@ -496,7 +480,7 @@ private slots:
         player(QStringLiteral("Ben"));
         player(QStringLiteral("Cleo"));
         QFile::remove(path(QStringLiteral("players/Ben/boards.txt")));
-        QDir(data_->path()).mkpath(QStringLiteral("players/Ben/boards.txt"));  // no file to read, also for root
+        QDir(dataFolder()).mkpath(QStringLiteral("players/Ben/boards.txt"));  // no file to read, also for root
         writeFile(path(PlayerList::FileName), "home\tcat\tPlayer 1\nfolder\tdog\tBen\nfolder\tfox\tCleo\n");
         const std::vector<Player> players = folders().players();
         QCOMPARE(nameList(players), QStringLiteral("Player 1|Ben|Cleo"));
@@ -529,16 +513,16 @@ private slots:
         player(QStringLiteral("Ben"));
         const QString ben = path(QStringLiteral("players/Ben"));
         SettingsStore settings;
-        settings.writeSpeak(false, data_->path());  // no file of its own: where it always was
+        settings.writeSpeak(false, dataFolder());  // no file of its own: where it always was
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("player.conf"))));
         QVERIFY(readFile(settingsFile(config_, QStringLiteral("Mimble"))).contains("[Play]\nspeak=0\n"));
         QVERIFY(settings.readSpeak(ben));  // not Ben's choice
         settings.writeSpeak(false, ben);
         QVERIFY2(readFile(QDir(ben).filePath(QStringLiteral("player.conf"))).contains("[Play]\nspeak=0\n"),
                  readFile(QDir(ben).filePath(QStringLiteral("player.conf"))).constData());
-        settings.writeSpeak(true, data_->path());
+        settings.writeSpeak(true, dataFolder());
         QVERIFY(!settings.readSpeak(ben));
-        QVERIFY(settings.readSpeak(data_->path()));
+        QVERIFY(settings.readSpeak(dataFolder()));
         // The default folder is the one the program runs in: the player's.
         QDir::setCurrent(ben);
         QVERIFY(!settings.readSpeak());
