@@ -57,7 +57,7 @@ if(HELP2MAN)
   add_custom_command(OUTPUT ${docs}/mimble-book.6.gz
     COMMAND ${make_page} ${docs}/mimble-book.6.gz $<TARGET_FILE:mimble-book> ${PROJECT_VERSION}
             "make, check and mark the puzzle books of Mimble and Chess" mimble
-            check show import export mark
+            check show import export mark sheet
     DEPENDS mimble-book ${make_page}
     COMMENT "Making the manual page of mimble-book"
     VERBATIM)

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/BookToolRun.h"
+
 #include "BookWrite.h"
 #include "Checks.h"
-#include "Commands.h"
 #include "Version.h"
 
 #include <QFile>
@@ -11,33 +12,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sstream>
-
 using namespace mimble::booktool;
+using mimble::testing::readAll;
 
 namespace {
 
 const QString Fixtures = QStringLiteral(MIMBLE_FIXTURES "/book-tool/");
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = mimble::testing::ToolRun;
 
-Run run(const QStringList& args, const QByteArray& input = {})
-{
-    std::vector<std::string> list;
-    for (const QString& arg : args)
-        list.push_back(arg.toStdString());
-    std::istringstream in(input.toStdString());
-    std::ostringstream out, err;
-    Run result;
-    result.status = runBookTool(list, in, out, err);
-    result.out = QByteArray::fromStdString(out.str());
-    result.err = QString::fromStdString(err.str());
-    return result;
-}
+Run run(const QStringList& args, const QByteArray& input = {}) { return mimble::testing::runBookTool(args, input); }
 
 // One record line without its line end: numbers as given, an empty board, no moves.
 QByteArray record(const QByteArray& book, const QByteArray& puzzle, char mark = 'x')
@@ -66,18 +50,7 @@ QByteArray bookFile(const QList<QByteArray>& records, const QByteArray& lineEnd 
     return bytes;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+void writeAll(const QString& path, const QByteArray& bytes) { QVERIFY(mimble::testing::writeAll(path, bytes)); }
 
 QStringList problemsOf(const QByteArray& bytes)
 {

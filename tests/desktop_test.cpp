@@ -213,7 +213,7 @@ private slots:
         stopProcess(other);
     }
 
-    // Start-up loads no OpenGL driver, no sound library and no web engine. The first
+    // Start-up loads no OpenGL driver, no sound library, no printing library and no web engine. The first
     // "&FeedBack" brings the web engine, and the viewer shows the page, drawn with an
     // OpenGL context made then.
     void startsLightAndTheViewerStillShowsPages()
@@ -230,6 +230,7 @@ private slots:
         QCOMPARE(mapped(mimble, OpenGL), 0);
         QCOMPARE(mapped(mimble, "libQt6Multimedia|libQt6TextToSpeech|libpulse"), 0);
         QCOMPARE(mapped(mimble, "libQt6WebEngine"), 0);
+        QCOMPARE(mapped(mimble, "libQt6PrintSupport|libcups"), 0);
 
         QVERIFY(openViewer());
         QVERIFY(waitUntilActive(Viewer));

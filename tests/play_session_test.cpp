@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/RulesText.h"
 
-#include "play/PieceArt.h"
+#include "play/art/PieceArt.h"
 #include "play/PuzzleChoice.h"
 #include "play/PuzzleSession.h"
 
@@ -158,6 +158,9 @@ private slots:
         QTest::newRow("a year in the name") << QByteArray("Reti vs Tartakower, Vienna 1910. Mate in 3. 9.Qd8+ Kxd8")
                                             << "Reti vs Tartakower, Vienna 1910. Mate in 3";
         QTest::newRow("black's move number") << QByteArray("Endgame. 40...Kg2 41.Kb2") << "Endgame";
+        QTest::newRow("a goal before a word that starts like a piece")
+            << QByteArray("Mate in 1. Back rank. Queen's move. 12.Qxh7#") << "Mate in 1. Back rank. Queen's move";
+        QTest::newRow("castling first") << QByteArray("Safe king. 9.O-O") << "Safe king";
         // Bytes 0x80 to 0x9F of the book's code page: quotes and a dash, not control characters.
         QTest::newRow("typographic quotes and a dash")
             << QByteArray("Boden\x92s mate \x96 \x93two bishops\x94. 1.Qxc6+ bxc6 2.Ba6#")

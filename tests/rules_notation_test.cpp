@@ -3,6 +3,7 @@
 #include "rules/Notation.h"
 #include "rules/Solution.h"
 #include "rules/SpokenMove.h"
+#include "rules/UciMove.h"
 #include "support/RulesText.h"
 
 #include <QTest>
@@ -170,6 +171,38 @@ private slots:
         QFETCH(QString, text);
         const std::optional<Move> move = fromSan(fen(position), text.toStdString());
         QTEST(move ? coordinateText(*move) : QString(), "move");
+    }
+
+    // Moves written from-to, as the puzzle database writes them; "" for no move.
+    void fromUci_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("san");
+        QTest::newRow("pawn") << Start << "e2e4" << "e4";
+        QTest::newRow("short castling as the king's move") << Castles << "e1g1" << "O-O";
+        QTest::newRow("long castling") << Castles << "e1c1" << "O-O-O";
+        QTest::newRow("en passant") << EnPassant << "e5d6" << "exd6";
+        QTest::newRow("promotion") << Promotion << "e7e8q" << "e8=Q#";
+        QTest::newRow("under-promotion") << Promotion << "e7e8n" << "e8=N";
+        QTest::newRow("a promotion needs its piece") << Promotion << "e7e8" << "";
+        QTest::newRow("promotion letters are small") << Promotion << "e7e8Q" << "";
+        QTest::newRow("no promotion to a king") << Promotion << "e7e8k" << "";
+        QTest::newRow("a piece where no promotion is") << Start << "e2e4q" << "";
+        QTest::newRow("not legal") << Start << "e2e5" << "";
+        QTest::newRow("the other side's move") << Start << "e7e5" << "";
+        QTest::newRow("off the board") << Start << "e2e9" << "";
+        QTest::newRow("algebraic") << Start << "Nf3" << "";
+        QTest::newRow("too long") << Start << "e2e4e5" << "";
+        QTest::newRow("empty") << Start << "" << "";
+    }
+    void fromUci()
+    {
+        QFETCH(QString, position);
+        QFETCH(QString, text);
+        const Position start = fen(position);
+        const std::optional<Move> move = rules::fromUci(start, text.toStdString());
+        QTEST(move ? QString::fromStdString(rules::toSan(start, *move)) : QString(), "san");
     }
 
     void looksLikeSan_data()

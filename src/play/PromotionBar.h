@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "play/PieceArt.h"
+#include "play/art/PieceArt.h"
 
 #include <QWidget>
 

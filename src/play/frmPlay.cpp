@@ -16,12 +16,14 @@
 #include "play/PuzzleChoice.h"
 #include "play/SpeechLine.h"
 #include "render/Artwork.h"
+#include "worksheet/Worksheet.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -89,6 +91,10 @@ void frmPlay::buildControls()
     button(cmdHint, "cmdHint", QStringLiteral("&Hint"));
     button(cmdSolution, "cmdSolution", QStringLiteral("Show &solution"));
     button(cmdNextPuzzle, "cmdNextPuzzle", QStringLiteral("&Next puzzle"));
+    // Alt+I: P is the voice's, and the promotion bar's letters are taken too.
+    button(cmdPrint, "cmdPrint", tr("Pr&int...", "makes a worksheet of the book to print"));
+    cmdPrint->setAccessibleName(tr("Print a worksheet"));
+    cmdPrint->setToolTip(tr("A worksheet of this book's puzzles, to print or to save as a PDF file"));
     button(cmdClose, "cmdClose", QStringLiteral("&Close"));
 
     chkSpeak = new QCheckBox(QStringLiteral("S&peak"), this);
@@ -98,7 +104,7 @@ void frmPlay::buildControls()
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkSpeak);
-    for (QPushButton* b : {cmdHint, cmdSolution, cmdNextPuzzle, cmdClose})
+    for (QPushButton* b : {cmdHint, cmdSolution, cmdNextPuzzle, cmdPrint, cmdClose})
         buttons->addWidget(b);
     auto* column = new QVBoxLayout(this);
     column->addWidget(lblSide);
@@ -113,6 +119,7 @@ void frmPlay::buildControls()
     connect(cmdHint, &QPushButton::clicked, this, &frmPlay::cmdHint_Click);
     connect(cmdSolution, &QPushButton::clicked, this, &frmPlay::cmdSolution_Click);
     connect(cmdNextPuzzle, &QPushButton::clicked, this, &frmPlay::cmdNextPuzzle_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPlay::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkSpeak, &QCheckBox::toggled, this, &frmPlay::speakChanged);
 }
@@ -161,24 +168,56 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record)
     speak(opening.join(QLatin1Char(' ')));
 }
 
-void frmPlay::cmdNextPuzzle_Click()
+bool frmPlay::readBook(std::vector<BookRecord>& records, QString& path)
 {
-    // The book as the file holds it now, with the marks just written.
     BookTables tables;
     tables.BookFileName = books_.BookFileName;
     QString error;
     if (!tables.LoadBookArray(tables.BookFileName, QLatin1Char(' ') + QString::number(book_), error)) {
         messages_.show(play_.unreadableBookText(error));
-        return;
+        return false;
     }
-    const std::vector<BookRecord> records(tables.BookRecords.begin() + 1, tables.BookRecords.begin() + tables.NextBookSlot);
+    records.assign(tables.BookRecords.begin() + 1, tables.BookRecords.begin() + tables.NextBookSlot);
+    path = tables.BookFilePath;
+    return true;
+}
+
+void frmPlay::cmdNextPuzzle_Click()
+{
+    // The book as the file holds it now, with the marks just written.
+    std::vector<BookRecord> records;
+    QString path;
+    if (!readBook(records, path))
+        return;
     const int next = nextPuzzleToPlay(records, puzzle_);
     if (next == 0) {
         showText(Line::Message, PlayText::BookDone);
         return;
     }
-    bookPath_ = tables.BookFilePath;
+    bookPath_ = path;
     openPuzzle(book_, next, &records[std::size_t(next - 1)]);
+}
+
+void frmPlay::cmdPrint_Click()
+{
+    std::vector<BookRecord> records;
+    QString path;
+    if (!readBook(records, path))
+        return;
+    if (records.empty()) {
+        messages_.show(tr("This book has no puzzles to print."));
+        return;
+    }
+    const Worksheet worksheet = Worksheet::fromRecords(book_, records);
+    QString error;
+    const std::unique_ptr<QPagedPaintDevice> printer = printerChooser_(this, pageSizeOf(localPaper()), worksheet.title(), error);
+    if (!printer) {
+        if (!error.isEmpty())
+            messages_.show(tr("Printing is not possible on this computer: %1").arg(error));
+        return;
+    }
+    if (worksheet.paint(*printer) == 0)
+        messages_.show(tr("The worksheet could not be printed."));
 }
 
 void frmPlay::closeEvent(QCloseEvent* event)

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "books/BookRecord.h"
+#include "play/PrintModule.h"
 #include "play/PuzzleSession.h"
 
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -55,6 +57,10 @@ public:
     void cmdHint_Click();
     void cmdSolution_Click();
     void cmdNextPuzzle_Click();
+    // A worksheet of the window's book through the print dialog (which also saves a PDF).
+    void cmdPrint_Click();
+    // Where cmdPrint_Click prints; the print module's dialog unless a test says otherwise.
+    void setPrinterChooser(PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
 
     // The two lines of words: who is to move, and what the window says.
     enum class Line { Side, Message };
@@ -73,6 +79,7 @@ public:
     QPushButton* cmdHint = nullptr;
     QPushButton* cmdSolution = nullptr;
     QPushButton* cmdNextPuzzle = nullptr;
+    QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
     QCheckBox* chkSpeak = nullptr;
 
@@ -114,6 +121,9 @@ private:
     bool pause(double seconds);
     bool current(unsigned ticket) const;
 
+    // The records of the window's book as the file holds them now, in file order; false
+    // (with the message shown) when the file cannot be read.
+    bool readBook(std::vector<BookRecord>& records, QString& path);
     bool alreadySolved() const;
     void writeMark(char mark);
 
@@ -142,6 +152,7 @@ private:
         bool dragged;
     };
     std::optional<PendingPromotion> promoting_;
+    PrinterChooser printerChooser_ = chooseModulePrinter;
 };
 
 }  // namespace mimble

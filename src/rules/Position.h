@@ -44,6 +44,7 @@ public:
     char pieceAt(int square) const;
     Side sideToMove() const { return side_; }
     int enPassantSquare() const { return enPassant_; }  // -1 for none
+    int fullmoveNumber() const { return fullmove_; }     // from 1, counted up after each move of Black
 
     std::vector<Move> legalMoves() const;
     bool isLegal(const Move& move) const;

@@ -4,10 +4,15 @@
 
 #include "BookWrite.h"
 #include "Checks.h"
+#include "CommandArgs.h"
+#include "CommandContext.h"
+#include "CsvImport.h"
+#include "ImportInputs.h"
 #include "Help.h"
 #include "LineEnds.h"
 #include "PlayerBooks.h"
 #include "Puzzles.h"
+#include "SheetCommand.h"
 #include "SourceText.h"
 #include "StandardOutput.h"
 #include "Version.h"
@@ -18,33 +23,12 @@
 
 #include <charconv>
 #include <iostream>
-#include <iterator>
 
 namespace mimble::booktool {
 
 namespace {
 
 using Args = std::vector<std::string>;
-
-struct Context {
-    std::istream& in;
-    std::ostream& out;
-    std::ostream& err;
-
-    int usage(const std::string& command, const std::string& message) const
-    {
-        err << "mimble-book: " << message << "\n"
-            << "Try \"mimble-book " << (command.empty() ? "" : command + " ") << "--help\".\n";
-        return Usage;
-    }
-    int fail(const std::string& message) const
-    {
-        err << "mimble-book: " << message << "\n";
-        return Problems;
-    }
-};
-
-QString qPath(const std::string& path) { return QString::fromLocal8Bit(path.data(), qsizetype(path.size())); }
 
 bool readFile(const std::string& path, std::string& bytes, std::string& error)
 {
@@ -126,33 +110,27 @@ int exportBook(const Context& c, const Args& args)
     return status;
 }
 
+// A whole number for an option: all of `text` in `from` to `to`.
+bool numberIn(const std::string& text, long long from, long long to, long long& value)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end && value >= from && value <= to;
+}
+
 int import(const Context& c, const Args& args)
 {
     int book = 0;
     std::string output, append;
+    CsvOptions csv;
     Args inputs;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.rfind("--", 0) == 0 ? arg.substr(0, equals) : std::string();
-        // A value is the text after "=", or the next argument unless that is an option.
-        bool nextIsOption = false;
-        auto value = [&](std::string& into) {
-            if (equals != std::string::npos) {
-                into = arg.substr(equals + 1);
-            } else if (i + 1 < args.size() && !(args[i + 1].size() > 1 && args[i + 1][0] == '-')) {
-                into = args[++i];
-            } else {
-                nextIsOption = i + 1 < args.size();
-                return false;
-            }
-            return !into.empty();
-        };
-        auto needs = [&](const std::string& what) {
-            return c.usage("import", name + " needs " + what
-                                         + (nextIsOption ? ", not the option " + printable(args[i + 1]) : std::string()));
-        };
+    CommandArgs arg(args);
+    while (arg.next()) {
+        const std::string& name = arg.name();
+        auto value = [&arg](std::string& into) { return arg.value(into); };
+        auto needs = [&](const std::string& what) { return c.usage("import", arg.needs(what)); };
         std::string text;
+        long long number = 0;
         if (name == "--book") {
             if (!value(text) || !wholeNumber(text, book) || book < 1 || book > 5)
                 return needs("a book number from 1 to 5");
@@ -162,31 +140,64 @@ int import(const Context& c, const Args& args)
         } else if (name == "--append") {
             if (!value(append))
                 return needs("a FILE");
-        } else if (arg == "--") {
-            inputs.insert(inputs.end(), args.begin() + std::ptrdiff_t(i) + 1, args.end());
+        } else if (name == "--format") {
+            if (!value(text) || text != "csv")
+                return needs("csv (FEN, EPD and PGN are recognised by themselves)");
+            csv.forced = true;
+        } else if (name == "--rating-min" || name == "--rating-max") {
+            if (!value(text) || !numberIn(text, -100000, 100000, number))
+                return needs("a rating, a whole number");
+            (name == "--rating-min" ? csv.filter.ratingMin : csv.filter.ratingMax) = int(number);
+        } else if (name == "--themes") {
+            if (!value(text))
+                return needs("theme names separated by commas");
+            for (std::size_t at = 0; at <= text.size();) {
+                const std::size_t end = std::min(text.find(',', at), text.size());
+                if (end > at)
+                    csv.filter.themes.push_back(text.substr(at, end - at));
+                at = end + 1;
+            }
+            if (csv.filter.themes.empty())
+                return needs("theme names separated by commas");
+        } else if (name == "--limit" || name == "--sample") {
+            if (!value(text) || !numberIn(text, 1, MaxPuzzleNumber, number))
+                return needs("a number from 1 to 20, the puzzles a book holds");
+            (name == "--limit" ? csv.limit : csv.sample) = std::size_t(number);
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            const char* end = nullptr;
+            if (value(text))
+                end = std::from_chars(text.data(), text.data() + text.size(), seed).ptr;
+            if (!end || end != text.data() + text.size())
+                return needs("a whole number from 0");
+            csv.seed = seed;
+        } else if (arg.arg() == "--strict") {
+            csv.strict = true;
+        } else if (arg.arg() == "--") {
+            const Args rest = arg.rest();
+            inputs.insert(inputs.end(), rest.begin(), rest.end());
             break;
         } else if (!name.empty()) {
-            return c.usage("import", "unknown option " + printable(arg));
+            return c.usage("import", "unknown option " + printable(arg.arg()));
         } else {
-            inputs.push_back(arg);
+            inputs.push_back(arg.arg());
         }
     }
     if (!output.empty() && !append.empty())
         return c.usage("import", "give --output or --append, not both");
+    if (csv.limit && csv.sample)
+        return c.usage("import", "give --limit or --sample, not both");
+    if (csv.seed && !csv.sample)
+        return c.usage("import", "--seed goes with --sample");
+    if (csv.filter.ratingMin && csv.filter.ratingMax && *csv.filter.ratingMin > *csv.filter.ratingMax)
+        return c.usage("import", "--rating-min is above --rating-max, so no puzzle could pass");
     if (inputs.empty())
         return c.usage("import", "import needs at least one INPUT file");
 
     std::vector<Puzzle> puzzles;
     std::vector<std::string> errors;
-    for (const std::string& input : inputs) {
-        std::string text, error;
-        if (input == "-")
-            text.assign(std::istreambuf_iterator<char>(c.in), std::istreambuf_iterator<char>());
-        else if (!readFile(input, text, error))
-            return c.fail(error);
-        const std::vector<Puzzle> read = readPuzzles(text, input == "-" ? "<stdin>" : input, errors);
-        puzzles.insert(puzzles.end(), read.begin(), read.end());
-    }
+    if (!readInputs(c, inputs, csv, puzzles, errors))
+        return Problems;
     if (errors.empty() && puzzles.empty()) {
         std::string names;
         for (const std::string& input : inputs)
@@ -315,6 +326,8 @@ int runCommand(const Context& c, const std::string& command, const Args& rest)
         return exportBook(c, rest);
     if (command == "fix-line-ends")
         return fixLineEnds(c, rest);
+    if (command == "sheet")
+        return sheet(c, rest);
     return mark(c, rest);
 }
 

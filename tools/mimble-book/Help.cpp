@@ -16,11 +16,12 @@ Reads, checks and makes the puzzle book file (boards.txt) of Mimble and Chess.
 Commands:
   check FILE                 report every problem the program would trip over
   show FILE                  print the puzzle grid's marks as the program shows them
-  import [OPTIONS] INPUT...  make book records from FEN, EPD or PGN files
+  import [OPTIONS] INPUT...  make book records from FEN, EPD, PGN or puzzle CSV files
   export FILE                print every record as a FEN line with EPD operations
   mark FILE BOOK PUZZLE done|open|missed
                              change the mark of one puzzle
   fix-line-ends FILE         give every line of a book file CR LF line ends
+  sheet FILE --output PDF    a worksheet of one book's puzzles, to print
 
 The book file holds one byte per character in the Windows-1252 encoding (ASCII,
 the Latin-1 letters, and the euro sign, typographic quotes and dashes). FEN,
@@ -57,7 +58,7 @@ Prints the marks of books 1 to 5, puzzles 1 to 10 as the program's grid shows
 them: "x" open, "X" missed, an empty cell for a puzzle done, "0" where the file
 has no puzzle.
 )"},
-    {"import", R"(Usage: mimble-book import [--book N] [--output FILE | --append FILE] INPUT...
+    {"import", R"(Usage: mimble-book import [--book N] [--output FILE | --append FILE] [CSV OPTIONS] INPUT...
 
 Makes a book record of every puzzle in the INPUT files ("-" reads standard input):
   - FEN or EPD lines, one puzzle a line; "#" starts a comment line. The move text
@@ -67,6 +68,12 @@ Makes a book record of every puzzle in the INPUT files ("-" reads standard input
     one character; "x" when not given).
   - PGN games with a FEN tag: the Event tag and the numbered moves of the main
     line become the move text.
+  - The open puzzle database's CSV, recognised by its header line (PuzzleId,FEN,
+    Moves,Rating,...), or any file with --format csv. Each line's first move is
+    played on its FEN to reach the puzzle; the rest is the solution. The move
+    text holds the themes in words, the numbered solution and the id and rating:
+    "Fork. Mate in 2. 12...Nf3+ 13.Kh1 Qxh2# Puzzle 0aB3x, rating 1250." The file
+    is read as a stream, so a file of millions of lines takes little memory.
 White pieces become lowercase letters, black ones uppercase; the king is "c" and
 the knight "k". Puzzles are numbered 1, 2, ... within their book. A puzzle whose
 solution is not legal in its position is imported all the same, with a warning.
@@ -84,6 +91,24 @@ Options:
 Without --output or --append the book file is written to standard output.
 Nothing is written when a book would get more than 20 puzzles or the file more
 than 301 records. Files are replaced atomically: never left half written.
+
+CSV options, which choose among the CSV's lines:
+  --format csv       read every INPUT as the CSV, with or without its header
+  --rating-min N     only puzzles rated N or more
+  --rating-max N     only puzzles rated N or less
+  --themes A,B       only puzzles with every one of these themes (mateIn2,fork)
+  --limit N          the first N puzzles that pass, in file order (1 to 20)
+  --sample N         N puzzles chosen at random among all that pass (1 to 20);
+                     each as likely as any other
+  --seed S           the sample's seed (0 when not given): the same seed and
+                     file give the same sample on every machine
+  --strict           a bad line is an error, and nothing is written
+Without --limit or --sample, more than 20 puzzles passing is an error. A bad
+line (a wrong number of fields, a FEN that does not read, a move that is not
+legal, a rating that is not a number) is reported with its line number and
+skipped; the last line says how many lines were read, passed and skipped. The
+moves of the lines that pass the filters are played; the other lines are read
+for their fields, rating and FEN only.
 )"},
     {"export", R"(Usage: mimble-book export FILE
 
@@ -109,6 +134,22 @@ get CR LF, and blank lines after the last record go. Every record keeps its
 fields and its mark. The file is replaced atomically; it is left as it is when a
 record line is shorter than 599 characters, since the program would then read
 on into the next line.
+)"},
+    {"sheet", R"(Usage: mimble-book sheet FILE [--book N] --output PDF [--paper a4|letter]
+
+Makes a worksheet of the puzzles of book N (1 when not given) of the book file
+FILE, as a PDF file to print: six diagrams a page, each with its number, its
+name, who is to move, its goal when the move text says one ("Mate in 2", "White
+to play and win") and lines to write the answer on; the last page holds the
+answers as the move texts write them. The board shows the side to move at the
+bottom, with coordinates, light grey dark squares and the play window's pieces,
+so that it prints clearly in black and white. The PDF is replaced atomically.
+
+Options:
+  --book N            the book (1 to 5); its puzzles 1 to 20, as the program reaches them
+  -o, --output PDF    the PDF file to write
+  --paper a4|letter   the paper; without it, Letter where the language settings
+                      measure in US units, A4 elsewhere
 )"},
 };
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "play/PieceArt.h"
+#include "play/art/PieceArt.h"
 
 #include <QFile>
 #include <QPainter>
