@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Platform.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/RandomSource.h"
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
@@ -40,8 +41,9 @@ struct WindowBenchParts {
     RecordedSpeaker speech;
     RecordedLauncher launcher;
     NoRegistry registry;
+    ScriptedRandom random;
 
-    Platform platform() { return Platform{pump, messages, settings, sound, speech, launcher, registry}; }
+    Platform platform() { return Platform{pump, messages, settings, sound, speech, launcher, registry, random}; }
 };
 
 // Copies `book` into `folder` as its boards.txt and makes the folder the current one;

@@ -6,6 +6,7 @@
 #include "platform/EventPump.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundModule.h"
 #include "render/Artwork.h"
@@ -18,6 +19,7 @@
 #endif
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 
 #include <cstdio>
@@ -36,6 +38,8 @@ int main(int argc, char* argv[])
     ModuleSoundPlayer sound;
     ModuleSpeaker speech;
     ProcessLauncher launcher;
+    // The words of encouragement differ from one run to the next.
+    XorshiftRandom random(std::uint32_t(QDateTime::currentMSecsSinceEpoch()));
 #ifdef Q_OS_WIN
     WindowsRegistry registry;
 #else
@@ -68,7 +72,7 @@ int main(int argc, char* argv[])
         }
     }
 
-    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry});
+    frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry, random});
     window.setPlayerSession(&session);
     messages.setOwner(&window);
     QObject::connect(&window, &frmMimble::programEnded, &app, [] { QApplication::exit(0); });

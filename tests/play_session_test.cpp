@@ -201,6 +201,39 @@ private slots:
         QCOMPARE(nextPuzzleToPlay(records, current), next);
     }
 
+    // "Missed ones" goes through the missed puzzles of every book in file order.
+    void nextMissed_data()
+    {
+        QTest::addColumn<QByteArray>("records");  // each a book digit and its mark, in file order
+        QTest::addColumn<QPoint>("current");      // book, puzzle
+        QTest::addColumn<QString>("next");        // "book.puzzle", or "" for none
+        QTest::newRow("from no puzzle: the first") << QByteArray("1x1X2 2X") << QPoint(0, 0) << "1.2";
+        QTest::newRow("on to the next book") << QByteArray("1x1X2 2X") << QPoint(1, 2) << "2.2";
+        QTest::newRow("around to the first") << QByteArray("1x1X2 2X") << QPoint(2, 2) << "1.2";
+        QTest::newRow("from a puzzle that is not missed") << QByteArray("1x1X2 2X") << QPoint(2, 1) << "2.2";
+        QTest::newRow("books mixed: each counts its own puzzles") << QByteArray("2X1x1X") << QPoint(2, 1) << "1.2";
+        QTest::newRow("the only one is the one shown") << QByteArray("1x1X") << QPoint(1, 2) << "1.2";
+        QTest::newRow("none missed") << QByteArray("1x2 ") << QPoint(1, 1) << "";
+        QTest::newRow("books 1 to 5 only") << QByteArray("0X6X1x") << QPoint(0, 0) << "";
+        QTest::newRow("puzzles 1 to 20 only") << QByteArray("1 ").repeated(20) + "1X" << QPoint(1, 1) << "";
+    }
+    void nextMissed()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(QPoint, current);
+        std::vector<BookRecord> file;
+        for (qsizetype i = 0; i + 1 < records.size(); i += 2) {
+            BookRecord record = withMark(records.at(i + 1));
+            record.BookNo = std::string_view(records.constData() + i, 1);
+            file.push_back(record);
+        }
+        const std::optional<PuzzlePlace> next = nextMissedPuzzle(file, current.x(), current.y());
+        const QString found = next ? QStringLiteral("%1.%2").arg(next->book).arg(next->puzzle) : QString();
+        QTEST(found, "next");
+        if (next)
+            QCOMPARE(file.at(next->record).mark(), 'X');
+    }
+
     void piecesRenderAtTheDeviceSize()
     {
         PieceArt art;

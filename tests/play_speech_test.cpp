@@ -20,7 +20,8 @@ namespace {
 // White mates in two: 1.Rg7+ Ke8 2.Rh8#.
 const QByteArray Ladder = bookCells(QStringLiteral("8/3k4/7R/8/8/8/8/6RK"));
 const QByteArray LadderMoves = "The rook ladder. Mate in 2. 1.Rg7+ Ke8 2.Rh8#";
-const QString LadderOpening = QStringLiteral("The rook ladder. Mate in 2. White to move.");
+// The goal is said once, in the window's words, after who is to move.
+const QString LadderOpening = QStringLiteral("The rook ladder. White to move. Mate in two!");
 // A rook sacrifice, then the pawn becomes a queen and takes the other rook.
 const QByteArray Promotion = bookCells(QStringLiteral("R7/P6k/8/8/5K2/8/r7/8"));
 const QByteArray PromotionMoves = "Rook ending trick. 1.Rh8+ Kxh8 2.a8=Q+ Kh7 3.Qxa2";
@@ -105,7 +106,8 @@ private slots:
         rig.move("g1g2");
         rig.move("g1g7");  // the book's reply is not said: the child sees it glide
         rig.move("h6h8");
-        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::TryAgain, PlayText::TryAgain, PlayText::Solved}));
+        QCOMPARE(rig.said(), QStringList({LadderOpening, "Try again!", "Not this one. Try again!",
+                                          "Hooray! You solved the puzzle!"}));
     }
 
     // Each move of the solution is said as it starts to glide, in words, not notation.
@@ -151,7 +153,7 @@ private slots:
         play.chkSpeak->click();
         QVERIFY(rig.fakes.settings.readSpeak());
         rig.move("g1g2");
-        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::TryAgain}));
+        QCOMPARE(rig.said(), QStringList({LadderOpening, "Not this one. Try again!"}));
     }
 
     void storedSwitchOffIsSilentFromTheStart()

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/MimbleRig.h"
-#include "support/RulesText.h"
+#include "support/PlayRig.h"
 
 #include "play/PlayBoard.h"
 #include "play/PlayTexts.h"
@@ -18,77 +17,6 @@
 
 using namespace mimble;
 using namespace mimble::testing;
-
-namespace {
-
-// White mates in two: 1.Rg7+ Ke8 2.Rh8#.
-const QByteArray Ladder = bookCells(QStringLiteral("8/3k4/7R/8/8/8/8/6RK"));
-const QByteArray LadderMoves = "The rook ladder. Mate in 2. 1.Rg7+ Ke8 2.Rh8#";
-// White mates in one, with the back rank.
-const QByteArray BackRank = bookCells(QStringLiteral("6k1/5ppp/8/8/8/8/5PPP/4R1K1"));
-const QByteArray BackRankMoves = "Back-rank mate. Mate in 1. 1.Re8#";
-// Black mates in one.
-const QByteArray BlackMates = bookCells(QStringLiteral("r5k1/8/8/8/8/8/6PP/7K"));
-// A rook sacrifice, then the pawn becomes a queen.
-const QByteArray Promotion = bookCells(QStringLiteral("R7/P6k/8/8/5K2/8/r7/8"));
-const QByteArray PromotionMoves = "Rook ending trick. 1.Rh8+ Kxh8 2.a8=Q+ Kh7 3.Qxa2";
-
-int square(const char* name) { return *rules::squareFromName(name); }
-
-int changedBytes(const QByteArray& before, const QByteArray& after)
-{
-    if (before.size() != after.size())
-        return -1;
-    int changed = 0;
-    for (qsizetype i = 0; i < before.size(); ++i)
-        changed += before[i] != after[i];
-    return changed;
-}
-
-// The main window on fakes with the play window driven as a child would drive it.
-class PlayRig : public MimbleRig {
-public:
-    explicit PlayRig(const QByteArray& book, BookFileWriter* writer = nullptr) : MimbleRig(book, 0.05f, writer)
-    {
-        start();
-    }
-
-    frmPlay& open()
-    {
-        QTest::mouseClick(window->cmdPlay, Qt::LeftButton);
-        QApplication::processEvents();
-        return *window->playWindow();
-    }
-    frmPlay& play() const { return *window->playWindow(); }
-    PlayBoard& board() const { return *play().picBoard; }
-    QPoint centre(const char* name) const { return board().squareRect(square(name)).center(); }
-
-    void click(const char* name) { QTest::mouseClick(&board(), Qt::LeftButton, {}, centre(name)); }
-    // "g1g7", or "a7a8q" with the promotion chosen on its button.
-    void move(const QString& move)
-    {
-        click(move.left(2).toLatin1().constData());
-        click(move.mid(2, 2).toLatin1().constData());
-        if (move.size() > 4)
-            QTest::mouseClick(play().promotion->button(move.at(4).toUpper().toLatin1()), Qt::LeftButton);
-    }
-    void drag(const char* from, QPoint to)
-    {
-        QTest::mousePress(&board(), Qt::LeftButton, {}, centre(from));
-        QMouseEvent moving(QEvent::MouseMove, to, board().mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&board(), &moving);
-        QTest::mouseRelease(&board(), Qt::LeftButton, {}, to);
-    }
-    QString message() const { return play().lblMessage->text(); }
-    // The first record's mark: column 599 of line 2.
-    char mark() const
-    {
-        const QByteArray bytes = bookBytes();
-        return bytes.at(bytes.indexOf("\r\n") + 2 + 598);
-    }
-};
-
-}  // namespace
 
 class PlayWindowTest : public QObject {
     Q_OBJECT
@@ -116,7 +44,7 @@ private slots:
         QVERIFY(play.isVisible());
         QVERIFY(play.isWindow());
         QCOMPARE(play.windowTitle(), QStringLiteral("Play - The rook ladder. Mate in 2"));
-        QCOMPARE(play.lblSide->text(), PlayText::WhiteToMove);
+        QCOMPARE(play.lblSide->text(), QStringLiteral("White to move. Mate in two!"));
         QCOMPARE(rig.board().position().pieceAt(square("g1")), 'R');
         QCOMPARE(rig.board().position().pieceAt(square("d7")), 'k');
 
@@ -223,7 +151,8 @@ private slots:
         for (const QList<QVariant>& shown : said)
             if (shown.at(0).value<frmPlay::Line>() == frmPlay::Line::Message)
                 messages << shown.at(1).toString();
-        QCOMPARE(messages, QStringList({PlayText::TryAgain, PlayText::TryAgain, PlayText::TryAgain, PlayText::Watch,
+        // The fake random source draws 0: the first words, then the first of the others.
+        QCOMPARE(messages, QStringList({"Try again!", "Not this one. Try again!", "Try again!", PlayText::Watch,
                                         PlayText::YourTurn}));
         // Slowly: three moves, each with a pause before it and one after.
         QVERIFY(rig.fakes.clock.now() - third >= 3 * (PlayTiming::SolutionGlide + PlayTiming::SolutionPause));

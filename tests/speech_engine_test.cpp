@@ -80,7 +80,7 @@ private slots:
         MimbleRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));
         TestPlatform& fakes = rig.fakes;
         rig.window = std::make_unique<frmMimble>(
-            Platform{fakes.pump, fakes.messages, fakes.settings, fakes.sound, *speaker, fakes.launcher, fakes.registry});
+            Platform{fakes.pump, fakes.messages, fakes.settings, fakes.sound, *speaker, fakes.launcher, fakes.registry, fakes.random});
         rig.start();
 
         QTest::mouseClick(rig.window->cmdPlay, Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Platform.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/RandomSource.h"
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
@@ -93,7 +94,7 @@ private slots:
         owner->setGeometry(200, 150, 757, 499);
         owner->show();
         QVERIFY(QTest::qWaitForWindowActive(owner));
-        windows = new AuxiliaryWindows(Platform{pump, messages, settings, sound, speech, launcher, registry}, owner);
+        windows = new AuxiliaryWindows(Platform{pump, messages, settings, sound, speech, launcher, registry, random}, owner);
     }
 
     void cleanup()
@@ -311,6 +312,7 @@ private:
     RecordedSpeaker speech;
     RecordedLauncher launcher;
     NoRegistry registry;
+    ScriptedRandom random;
     QWidget* owner = nullptr;
     AuxiliaryWindows* windows = nullptr;
     RequestLog requests_;

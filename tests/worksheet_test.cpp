@@ -136,6 +136,12 @@ void WorksheetTest::diagramReadsItsPuzzle_data()
     QTest::newRow("play and draw") << QByteArray("8/8/7k/8/p7/8/4K3/8")
                                    << QByteArray("The square of the pawn. White to play and draw. 1.Kd2 a3")
                                    << "The square of the pawn" << "Play and draw" << true << "1.Kd2 a3";
+    QTest::newRow("White wins") << backRank << QByteArray("Back rank. White wins. 1.Re8#") << "Back rank"
+                                << "Play and win" << true << "1.Re8#";
+    QTest::newRow("mate in words") << backRank << QByteArray("Back rank, mate in one. 1.Re8#") << "Back rank, mate in one"
+                                   << "Mate in 1" << true << "1.Re8#";
+    QTest::newRow("a goal the sheet does not name stays in the name")
+        << backRank << QByteArray("Win the queen. 1.Re8#") << "Win the queen" << "" << true << "1.Re8#";
     QTest::newRow("a word that ends in mate is no goal") << backRank << QByteArray("Checkmate in 1 move. 1.Re8#")
                                                          << "Checkmate in 1 move" << "" << true << "1.Re8#";
     QTest::newRow("no moves: all name") << backRank << QByteArray("A quiet position. Mate in 3.") << "A quiet position"

@@ -13,7 +13,7 @@ void frmMimble::cmdPlay_Click()
 {
     if (!playWindow_) {
         playWindow_ = new frmPlay(frmPlay::Parts{books, *play_, platform_.pump, platform_.messages, platform_.sound,
-                                                 writer_, platform_.speech, platform_.settings},
+                                                 writer_, platform_.speech, platform_.settings, platform_.random},
                                   this);
         if (playerSession_)
             addPlayerBadge();

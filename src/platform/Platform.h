@@ -10,6 +10,7 @@ class SettingsStore;
 class SoundPlayer;
 class Speaker;
 class ProgramLauncher;
+class RandomSource;
 class Registry;
 
 // The seam to the operating system, handed to the main window by whoever builds it:
@@ -22,6 +23,7 @@ struct Platform {
     Speaker& speech;  // the play window's voice; the main window does not speak
     ProgramLauncher& launcher;
     Registry& registry;
+    RandomSource& random;  // picks the play window's words of encouragement
 };
 
 }  // namespace mimble

@@ -3,12 +3,12 @@
 #include "play/PlayBoard.h"
 
 #include "play/PlayBoardAccessible.h"
+#include "play/PlayTexts.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +16,6 @@
 namespace mimble {
 
 namespace {
-
-const QColor LightSquare(0xff, 0xec, 0x82);
-const QColor DarkSquare(0x3c, 0x96, 0x46);
-const QColor Ink(0x2a, 0x22, 0x38);
-const QColor LastMoveTint(0xff, 0x9f, 0x1c, 120);
-const QColor PickedUpTint(0x4c, 0x8e, 0xe8, 140);
-const QColor TargetMark(0x2a, 0x22, 0x38, 110);
-const QColor HintRing(0xff, 0x4f, 0x9a);
-const QColor FocusFrame(0x1e, 0x5f, 0xd0);
 
 QString pieceName(char piece)
 {
@@ -37,13 +28,6 @@ QString pieceName(char piece)
     case 'p': return QStringLiteral("pawn");
     default: return {};
     }
-}
-
-// Gentle start and landing.
-double eased(double t)
-{
-    t = std::clamp(t, 0.0, 1.0);
-    return t * t * (3 - 2 * t);
 }
 
 }  // namespace
@@ -78,9 +62,10 @@ void PlayBoard::setPickedUp(std::optional<int> square, const std::vector<int>& t
     update();
 }
 
-void PlayBoard::setHint(std::optional<int> square)
+void PlayBoard::setHint(std::optional<int> square, std::optional<int> target)
 {
     hint_ = square;
+    hintTarget_ = square ? target : std::nullopt;
     update();
 }
 
@@ -158,7 +143,7 @@ QString PlayBoard::squareName(int square)
     return QString(QChar('a' + square % 8)) + QString::number(square / 8 + 1);
 }
 
-QString PlayBoard::squareDescription(int square) const
+QString PlayBoard::pieceDescription(int square) const
 {
     const char piece = position_.pieceAt(square);
     const QString name = pieceName(piece);
@@ -167,103 +152,17 @@ QString PlayBoard::squareDescription(int square) const
     return (std::isupper(static_cast<unsigned char>(piece)) ? QStringLiteral("white ") : QStringLiteral("black ")) + name;
 }
 
+QString PlayBoard::squareDescription(int square) const
+{
+    if (hint_ == square || hintTarget_ == square)
+        return PlayText::squareWithHint(pieceDescription(square), hint_ == square);
+    return pieceDescription(square);
+}
+
 void PlayBoard::pressSquare(int square)
 {
     if (square >= 0 && square <= 63)
         emit squarePressed(square);
-}
-
-void PlayBoard::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Layout l = layout();
-    for (int square = 0; square < 64; ++square) {
-        const bool light = (square % 8 + square / 8) % 2 == 1;
-        painter.fillRect(squareRect(square), light ? LightSquare : DarkSquare);
-    }
-    painter.setPen(QPen(Ink, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(l.origin, QSize(8 * l.square, 8 * l.square)).adjusted(-1, -1, 0, 0));
-    paintCoordinates(painter, l);
-    paintMarks(painter, l);
-    paintPieces(painter, l);
-}
-
-void PlayBoard::paintCoordinates(QPainter& painter, const Layout& l)
-{
-    QFont font = this->font();
-    font.setBold(true);
-    font.setPixelSize(std::max(10, l.band * 6 / 10));
-    painter.setFont(font);
-    painter.setPen(palette().color(QPalette::WindowText));
-    for (int i = 0; i < 8; ++i) {
-        const int square = squareOfCell(i, 7);  // bottom row: its file names the column
-        const QRect below(l.origin.x() + i * l.square, l.origin.y() + 8 * l.square, l.square, l.band);
-        painter.drawText(below, Qt::AlignCenter, QString(QChar('a' + square % 8)));
-        const int rowSquare = squareOfCell(0, i);
-        const QRect left(l.origin.x() - l.band, l.origin.y() + i * l.square, l.band, l.square);
-        painter.drawText(left, Qt::AlignCenter, QString::number(rowSquare / 8 + 1));
-    }
-}
-
-void PlayBoard::paintMarks(QPainter& painter, const Layout& l)
-{
-    const qreal s = l.square;
-    if (lastMove_) {
-        painter.fillRect(squareRect(lastMove_->from), LastMoveTint);
-        painter.fillRect(squareRect(lastMove_->to), LastMoveTint);
-    }
-    if (pickedUp_)
-        painter.fillRect(squareRect(*pickedUp_), PickedUpTint);
-    if (hint_) {
-        painter.setPen(QPen(HintRing, s * 0.09));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(squareRect(*hint_)).adjusted(s * 0.07, s * 0.07, -s * 0.07, -s * 0.07));
-    }
-    for (int target : targets_) {
-        const QRectF box(squareRect(target));
-        if (position_.pieceAt(target)) {
-            painter.setPen(QPen(TargetMark, s * 0.08));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(box.adjusted(s * 0.06, s * 0.06, -s * 0.06, -s * 0.06));
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(TargetMark);
-            painter.drawEllipse(box.center(), s * 0.16, s * 0.16);
-        }
-    }
-    if (hasFocus()) {
-        QPen frame(FocusFrame, std::max(2.0, s * 0.05), Qt::DashLine);
-        painter.setPen(frame);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(squareRect(focusSquare_)).adjusted(2, 2, -2, -2));
-    }
-}
-
-void PlayBoard::paintPieces(QPainter& painter, const Layout& l)
-{
-    const qreal ratio = devicePixelRatioF();
-    for (int square = 0; square < 64; ++square) {
-        if (glide_ && square == glide_->hidden)
-            continue;
-        if (dragging_ && pickedUp_ && square == *pickedUp_)
-            continue;
-        const char piece = position_.pieceAt(square);
-        if (piece)
-            painter.drawPixmap(squareRect(square).topLeft(), art_.picture(piece, l.square, ratio));
-    }
-    const QPoint half(l.square / 2, l.square / 2);
-    if (glide_) {
-        const QPointF from = squareCentre(glide_->from), to = squareCentre(glide_->to);
-        const QPointF at = from + (to - from) * eased(glide_->progress);
-        painter.drawPixmap((at - half).toPoint(), art_.picture(glide_->piece, l.square, ratio));
-    }
-    if (dragging_ && pickedUp_) {
-        const char piece = position_.pieceAt(*pickedUp_);
-        if (piece)
-            painter.drawPixmap(dragPoint_ - half, art_.picture(piece, l.square, ratio));
-    }
 }
 
 void PlayBoard::mousePressEvent(QMouseEvent* event)

@@ -36,8 +36,10 @@ public:
     void setPickedUp(std::optional<int> square, const std::vector<int>& targets = {});
     std::optional<int> pickedUp() const { return pickedUp_; }
     const std::vector<int>& targets() const { return targets_; }
-    void setHint(std::optional<int> square);
+    // The hint: the piece to move, and the square it goes to once the hint says so.
+    void setHint(std::optional<int> square, std::optional<int> target = std::nullopt);
     std::optional<int> hint() const { return hint_; }
+    std::optional<int> hintTarget() const { return hintTarget_; }
     void setLastMove(std::optional<rules::Move> move);
 
     // A piece on its way from one square to another, `progress` from 0 to 1. The piece
@@ -58,6 +60,8 @@ public:
 
     // "e4"; "white knight" or "empty".
     static QString squareName(int square);
+    QString pieceDescription(int square) const;
+    // The piece description, with what the hint says of the square when it marks it.
     QString squareDescription(int square) const;
 
     // A press of a square by click, key or assistive tool.
@@ -91,6 +95,7 @@ private:
     void paintCoordinates(QPainter& painter, const Layout& layout);
     void paintMarks(QPainter& painter, const Layout& layout);
     void paintPieces(QPainter& painter, const Layout& layout);
+    void paintHintArrow(QPainter& painter, const Layout& layout);
     void announceFocus();
 
     PieceArt art_;
@@ -99,6 +104,7 @@ private:
     std::optional<int> pickedUp_;
     std::vector<int> targets_;
     std::optional<int> hint_;
+    std::optional<int> hintTarget_;
     std::optional<rules::Move> lastMove_;
     int focusSquare_ = 0;
 

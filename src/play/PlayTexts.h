@@ -2,16 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "books/PuzzleGoal.h"
+
+#include <QCoreApplication>
 #include <QString>
+
+#include <iterator>
 
 // What the play window says to the child. The window shows every one of them through
 // one function (frmPlay::showText), so that all its words pass one place.
 namespace mimble::PlayText {
 
+// The translators' context of the play window's words, the window's own: "mimble::frmPlay".
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(mimble::frmPlay)
+};
+
 inline const QString WhiteToMove = QStringLiteral("White to move");
 inline const QString BlackToMove = QStringLiteral("Black to move");
-inline const QString TryAgain = QStringLiteral("Try again!");
-inline const QString Solved = QStringLiteral("Hooray! You solved the puzzle!");
 inline const QString NoSolution = QStringLiteral("This puzzle has no solution to check. Move the pieces as you like.");
 inline const QString NoPuzzle = QStringLiteral("There is no puzzle here. Press Next puzzle.");
 inline const QString Watch = QStringLiteral("Watch the solution.");
@@ -23,6 +31,152 @@ inline const QString BookDone = QStringLiteral("Every puzzle of this book is sol
 inline QString hint(const QString& piece, const QString& square)
 {
     return QStringLiteral("Move the %1 on %2!").arg(piece, square);
+}
+
+// --- Words that change: one of a list, never the same twice in a row (WordChoice) ------
+
+// A text to translate, with the words that tell translators what it is for.
+struct SourceText {
+    const char* source;
+    const char* comment;
+};
+
+inline constexpr SourceText Cheers[] = {
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Hooray! You solved the puzzle!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Well done! That was the solution!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Great! You found it!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Super! You solved it all by yourself!", "said when the child has solved a puzzle"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Bravo! What a clever move!", "said when the child has solved a puzzle"),
+};
+inline constexpr SourceText TryAgains[] = {
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Try again!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Not this one. Try again!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Almost! Have another go!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Look again: there is a better move!", "said as a wrong move goes back"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Oops! Try once more!", "said as a wrong move goes back"),
+};
+inline constexpr int CheerCount = int(std::size(Cheers));
+inline constexpr int TryAgainCount = int(std::size(TryAgains));
+
+inline QString translated(const SourceText& text) { return Words::tr(text.source, text.comment); }
+inline QString cheer(int index) { return translated(Cheers[index]); }
+inline QString tryAgain(int index) { return translated(TryAgains[index]); }
+
+// The first of each list, as the English source has it.
+inline const QString Solved = QString::fromLatin1(Cheers[0].source);
+inline const QString TryAgain = QString::fromLatin1(TryAgains[0].source);
+
+// --- The goal of the puzzle, said after who is to move ---------------------------------
+
+inline constexpr SourceText MateInWords[] = {
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in one!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in two!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in three!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in four!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in five!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in six!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in seven!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in eight!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in nine!", "the goal of a puzzle: checkmate (chess)"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Mate in ten!", "the goal of a puzzle: checkmate (chess)"),
+};
+
+// "Mate in two!", "Play to win!", "Win the queen!"; empty when the puzzle names no goal.
+inline QString goal(const PuzzleGoal& goal)
+{
+    switch (goal.kind) {
+    case PuzzleGoal::Kind::None:
+        return {};
+    case PuzzleGoal::Kind::Mate:
+        if (goal.moves >= 1 && goal.moves <= int(std::size(MateInWords)))
+            return translated(MateInWords[goal.moves - 1]);
+        //: The goal of a puzzle: checkmate (the end of a chess game) in more than ten moves.
+        return Words::tr("Mate in %n moves!", nullptr, goal.moves);
+    case PuzzleGoal::Kind::Win:
+        //: The goal of a puzzle whose book says "White to play and win".
+        return Words::tr("Play to win!");
+    case PuzzleGoal::Kind::Draw:
+        //: The goal of a puzzle whose book says "White to play and draw".
+        return Words::tr("Play for a draw!");
+    case PuzzleGoal::Kind::WinMaterial:
+        break;
+    }
+    switch (goal.piece) {
+    //: The goal of a puzzle: take the other side's queen (the chess piece).
+    case 'q': return Words::tr("Win the queen!");
+    //: The goal of a puzzle: take a rook (the chess piece).
+    case 'r': return Words::tr("Win a rook!");
+    //: The goal of a puzzle: take a bishop (the chess piece).
+    case 'b': return Words::tr("Win a bishop!");
+    //: The goal of a puzzle: take a knight (the chess piece, the horse).
+    case 'n': return Words::tr("Win a knight!");
+    //: The goal of a puzzle: take a pawn (the chess piece).
+    case 'p': return Words::tr("Win a pawn!");
+    //: The goal of a puzzle: take one of the other side's pieces.
+    default: return Words::tr("Win a piece!");
+    }
+}
+
+// The line above the board before the first move: "White to move. Mate in two!"
+inline QString sideAndGoal(const QString& side, const QString& goal)
+{
+    //: Who is to move, then the goal of the puzzle: "White to move. Mate in two!"
+    return Words::tr("%1. %2").arg(side, goal);
+}
+
+// --- Hints in three steps: the piece, then also its square, then the move played -------
+
+// The second step: "Move the white rook from g1 to g7!"
+inline QString hintTarget(const QString& piece, const QString& from, const QString& to)
+{
+    //: The second hint. %1 is a piece ("white rook"), %2 the square it stands on, %3 the square it goes to.
+    return Words::tr("Move the %1 from %2 to %3!").arg(piece, from, to);
+}
+// The third step, as the window plays the move: "Watch this move: Rook to g7, check"
+inline QString hintPlays(const QString& move)
+{
+    //: The third hint: the window plays the move for the child. %1 is the move in words ("Rook to g7, check").
+    return Words::tr("Watch this move: %1").arg(move);
+}
+// When the line ends with a move that a hint played: it counts as shown, not solved,
+// and the child tries again from the start.
+inline QString solvedWithHint()
+{
+    //: The line was played to its end, but a hint played one of its moves.
+    return Words::tr("You got there with a hint!");
+}
+// A square's description for screen readers with what the hint says of it:
+// "white rook, hint: move this piece".
+inline QString squareWithHint(const QString& description, bool pieceToMove)
+{
+    QString hint;
+    if (pieceToMove)
+        //: Said by screen readers of the square whose piece the hint marks.
+        hint = Words::tr("hint: move this piece");
+    else
+        //: Said by screen readers of the square the hint's piece goes to.
+        hint = Words::tr("hint: to this square");
+    //: A square's description for screen readers: %1 its piece ("white rook" or "empty"), %2 what the hint says of it.
+    return Words::tr("%1, %2").arg(description, hint);
+}
+
+// --- The missed puzzles ------------------------------------------------------------------
+
+inline QString missedOnes()
+{
+    //: Button: goes through the puzzles marked missed (X), one after the other.
+    return Words::tr("&Missed ones");
+}
+inline QString noMissedOnes()
+{
+    //: The same button, disabled, when no puzzle of the book is marked missed.
+    return Words::tr("No missed ones");
+}
+// When "Next puzzle" finds every puzzle of the book solved and others are missed.
+inline QString tryTheMissedOnes()
+{
+    //: Said as the window opens the first of the puzzles the child missed.
+    return Words::tr("Let's try the ones you missed!");
 }
 
 }  // namespace mimble::PlayText

@@ -11,5 +11,6 @@ inline constexpr double ReplyPause = 0.5;       // before the book answers
 inline constexpr double WrongGlideBack = 0.4;   // a wrong move going back
 inline constexpr double SolutionGlide = 0.7;    // the solution playing itself, slowly
 inline constexpr double SolutionPause = 1.0;    // before and after each of its moves
+inline constexpr double ShownLineEnd = 2.0;     // a line a hint helped with, solved, before the start again
 
 }  // namespace mimble::PlayTiming

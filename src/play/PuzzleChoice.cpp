@@ -5,6 +5,7 @@
 #include "books/BookTables.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mimble {
 
@@ -18,6 +19,28 @@ int nextPuzzleToPlay(const std::vector<BookRecord>& records, int current)
             return puzzle;
     }
     return 0;
+}
+
+std::optional<PuzzlePlace> nextMissedPuzzle(const std::vector<BookRecord>& records, int book, int puzzle)
+{
+    std::array<int, BookTables::GridBooks + 1> counted{};
+    std::optional<PuzzlePlace> first, after;
+    bool passedCurrent = false;
+    for (std::size_t i = 0; i < records.size() && !after; ++i) {
+        const int recordBook = records[i].bookNumber();
+        if (recordBook < 1 || recordBook > BookTables::GridBooks)
+            continue;
+        const int recordPuzzle = ++counted[std::size_t(recordBook)];
+        const PuzzlePlace place{recordBook, recordPuzzle, i};
+        if (recordPuzzle <= StatusTable::MaxPuzzle && records[i].mark() == MissedMark) {
+            if (passedCurrent)
+                after = place;
+            else if (!first)
+                first = place;
+        }
+        passedCurrent = passedCurrent || (recordBook == book && recordPuzzle == puzzle);
+    }
+    return after ? after : first;
 }
 
 }  // namespace mimble

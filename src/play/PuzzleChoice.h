@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +18,21 @@ namespace mimble {
 // that is not marked done, going on from the current one and around to puzzle 1. Only
 // the puzzles the program reaches (1 to 20) count. 0 when every one of them is done.
 int nextPuzzleToPlay(const std::vector<BookRecord>& records, int current);
+
+// A puzzle by its place in the book file: puzzle `puzzle` of book `book` (the
+// `puzzle`-th record of that book in file order) is records[record].
+struct PuzzlePlace {
+    int book = 0;
+    int puzzle = 0;
+    std::size_t record = 0;
+
+    friend bool operator==(const PuzzlePlace&, const PuzzlePlace&) = default;
+};
+
+// The missed puzzle that "Missed ones" opens after puzzle `puzzle` of book `book` in a
+// file whose records in file order are `records`: the next one marked missed in file
+// order, whatever its book, and around to the first. Only the puzzles the program
+// reaches (books 1 to 5, puzzles 1 to 20) count. None when no puzzle is marked missed.
+std::optional<PuzzlePlace> nextMissedPuzzle(const std::vector<BookRecord>& records, int book, int puzzle);
 
 }  // namespace mimble

@@ -76,11 +76,17 @@ PuzzleSession::Outcome PuzzleSession::playReply()
     return solved() ? Outcome::Solved : Outcome::Right;
 }
 
-std::optional<int> PuzzleSession::hintSquare() const
+std::optional<rules::Move> PuzzleSession::hintMove() const
 {
     if (!hasSolution() || !childToMove())
         return std::nullopt;
-    return solution_[next_].from;
+    return solution_[next_];
+}
+
+std::optional<int> PuzzleSession::hintSquare() const
+{
+    const std::optional<rules::Move> move = hintMove();
+    return move ? std::optional<int>(move->from) : std::nullopt;
 }
 
 void PuzzleSession::restart()

@@ -47,7 +47,9 @@ public:
 
     bool solved() const { return hasSolution() && next_ == solution_.size(); }
     int wrongMoves() const { return wrongMoves_; }
-    // The square of the piece that makes the solution's next move, when it is the child's.
+    // The solution's next move, when it is the child's to make.
+    std::optional<rules::Move> hintMove() const;
+    // The square of the piece that makes that move.
     std::optional<int> hintSquare() const;
     // Back to the start position, with no wrong moves counted.
     void restart();

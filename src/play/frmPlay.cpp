@@ -4,6 +4,7 @@
 
 #include "books/BookFile.h"
 #include "books/BookMark.h"
+#include "books/BookText.h"
 #include "books/BookTables.h"
 #include "books/PuzzlePlay.h"
 #include "platform/EventPump.h"
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 // The play window itself: its controls, which puzzle it shows, its words and buttons,
 // and the puzzle's mark in the book file. The moves are in frmPlayMoves.cpp.
@@ -46,7 +48,7 @@ QString sentence(const QString& text)
 frmPlay::frmPlay(const Parts& parts, QWidget* owner)
     : QWidget(owner, Qt::Window), books_(parts.books), play_(parts.play), pump_(parts.pump),
       messages_(parts.messages), sound_(parts.sound), writer_(parts.writer),
-      speech_(parts.speech), settings_(parts.settings)
+      speech_(parts.speech), settings_(parts.settings), cheers_(parts.random), tryAgains_(parts.random)
 {
     setObjectName(QStringLiteral("frmPlay"));
     setWindowIcon(Artwork::programIcon());
@@ -90,12 +92,16 @@ void frmPlay::buildControls()
     };
     button(cmdHint, "cmdHint", QStringLiteral("&Hint"));
     button(cmdSolution, "cmdSolution", QStringLiteral("Show &solution"));
+    button(cmdMissed, "cmdMissed", PlayText::missedOnes());
     button(cmdNextPuzzle, "cmdNextPuzzle", QStringLiteral("&Next puzzle"));
     // Alt+I: P is the voice's, and the promotion bar's letters are taken too.
     button(cmdPrint, "cmdPrint", tr("Pr&int...", "makes a worksheet of the book to print"));
     cmdPrint->setAccessibleName(tr("Print a worksheet"));
     cmdPrint->setToolTip(tr("A worksheet of this book's puzzles, to print or to save as a PDF file"));
     button(cmdClose, "cmdClose", QStringLiteral("&Close"));
+    // The button keeps its place when its caption says that nothing is missed.
+    cmdMissed->setMinimumWidth(std::max(cmdMissed->sizeHint().width(),
+                                        cmdMissed->fontMetrics().horizontalAdvance(PlayText::noMissedOnes()) + 24));
 
     chkSpeak = new QCheckBox(QStringLiteral("S&peak"), this);
     chkSpeak->setObjectName(QStringLiteral("chkSpeak"));
@@ -104,7 +110,7 @@ void frmPlay::buildControls()
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkSpeak);
-    for (QPushButton* b : {cmdHint, cmdSolution, cmdNextPuzzle, cmdPrint, cmdClose})
+    for (QPushButton* b : {cmdHint, cmdSolution, cmdMissed, cmdNextPuzzle, cmdPrint, cmdClose})
         buttons->addWidget(b);
     auto* column = new QVBoxLayout(this);
     column->addWidget(lblSide);
@@ -119,6 +125,7 @@ void frmPlay::buildControls()
     connect(cmdHint, &QPushButton::clicked, this, &frmPlay::cmdHint_Click);
     connect(cmdSolution, &QPushButton::clicked, this, &frmPlay::cmdSolution_Click);
     connect(cmdNextPuzzle, &QPushButton::clicked, this, &frmPlay::cmdNextPuzzle_Click);
+    connect(cmdMissed, &QPushButton::clicked, this, &frmPlay::cmdMissed_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPlay::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkSpeak, &QCheckBox::toggled, this, &frmPlay::speakChanged);
@@ -134,7 +141,7 @@ void frmPlay::openCurrentPuzzle()
     openPuzzle(books_.CurrentBook, puzzle, loaded ? &books_.BookRecords[std::size_t(puzzle)] : nullptr);
 }
 
-void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record)
+void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record, const QString& lead)
 {
     ++ticket_;
     busy_ = false;
@@ -145,7 +152,10 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record)
     record_ = record ? std::optional<BookRecord>(*record) : std::nullopt;
     mark_ = record ? record->mark() : OpenMark;
     solvedHere_ = false;
+    hintStep_ = 0;
+    lineShown_ = false;
     session_ = record ? PuzzleSession(record->Position.view(), record->Moves.view()) : PuzzleSession();
+    goal_ = session_.hasSolution() ? readGoal(decodeBookText(record->Moves.view())) : PuzzleGoal{};
 
     const QString name = record ? puzzleName(record->Moves.view()) : QString();
     const QString title = name.isEmpty() ? QStringLiteral("Book %1, puzzle %2").arg(book).arg(puzzle) : name;
@@ -157,14 +167,19 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record)
     picBoard->setBottom(session_.childSide());
     picBoard->setPosition(session_.position());
     const QString message = !record ? PlayText::NoPuzzle : session_.hasSolution() ? QString() : PlayText::NoSolution;
-    showText(Line::Message, message, false);
+    QStringList shown{lead, message};
+    shown.removeAll(QString());
+    showText(Line::Message, shown.join(QLatin1Char(' ')), false);
     refresh();
-    // One phrase: the puzzle, who is to move, and what the line below the board says.
-    QStringList opening{sentence(title)};
+    updateMissedButton();
+    // One phrase: the lead, the puzzle, who is to move and the goal (which the name then
+    // need not say again), and what the line below the board says.
+    const bool goalSaid = goal_.kind != PuzzleGoal::Kind::None;
+    QStringList opening{lead, sentence(name.isEmpty() ? title : goalSaid ? nameWithoutGoal(name) : name)};
     if (record)
         opening << sentence(lblSide->text());
-    if (!message.isEmpty())
-        opening << message;
+    opening << message;
+    opening.removeAll(QString());
     speak(opening.join(QLatin1Char(' ')));
 }
 
@@ -191,11 +206,54 @@ void frmPlay::cmdNextPuzzle_Click()
         return;
     const int next = nextPuzzleToPlay(records, puzzle_);
     if (next == 0) {
-        showText(Line::Message, PlayText::BookDone);
+        // Every puzzle of this book is solved: the ones missed elsewhere come back.
+        const std::optional<std::vector<BookRecord>> all = bookRecordsNow(true);
+        if (!all || !openNextMissed(*all, PlayText::tryTheMissedOnes()))
+            showText(Line::Message, PlayText::BookDone);
         return;
     }
     bookPath_ = path;
     openPuzzle(book_, next, &records[std::size_t(next - 1)]);
+}
+
+void frmPlay::cmdMissed_Click()
+{
+    const std::optional<std::vector<BookRecord>> records = bookRecordsNow();
+    if (records && !openNextMissed(*records))
+        updateMissedButton();  // the book changed meanwhile: nothing is missed any more
+}
+
+std::optional<std::vector<BookRecord>> frmPlay::bookRecordsNow(bool quiet)
+{
+    const BookFileContents contents = readBookFile(books_.BookFilePath, std::numeric_limits<int>::max());
+    if (!contents.opened) {
+        if (!quiet)
+            messages_.show(play_.unreadableBookText(contents.error));
+        return std::nullopt;
+    }
+    return contents.records;
+}
+
+bool frmPlay::openNextMissed(const std::vector<BookRecord>& records, const QString& lead)
+{
+    const std::optional<PuzzlePlace> missed = nextMissedPuzzle(records, book_, puzzle_);
+    if (!missed)
+        return false;
+    BookRecord record = records[missed->record];
+    record.Status = record.Status.view().substr(0, 1);  // the mark alone, as a loaded book holds it
+    bookPath_ = books_.BookFilePath;
+    openPuzzle(missed->book, missed->puzzle, &record, lead);
+    return true;
+}
+
+void frmPlay::updateMissedButton()
+{
+    const std::optional<std::vector<BookRecord>> records = bookRecordsNow(true);
+    const bool any = records && nextMissedPuzzle(*records, 0, 0);
+    const QString caption = any ? PlayText::missedOnes() : PlayText::noMissedOnes();
+    cmdMissed->setText(caption);
+    cmdMissed->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    cmdMissed->setEnabled(any);
 }
 
 void frmPlay::cmdPrint_Click()
@@ -261,9 +319,14 @@ void frmPlay::speakChanged(bool speak)
         speech_.stop();
 }
 
-void frmPlay::showSide(const rules::Position& position)
+void frmPlay::showSide(const rules::Position& position) { showText(Line::Side, stateLine(position)); }
+
+QString frmPlay::stateLine(const rules::Position& position) const
 {
-    showText(Line::Side, position.sideToMove() == rules::Side::White ? PlayText::WhiteToMove : PlayText::BlackToMove);
+    const QString side = position.sideToMove() == rules::Side::White ? PlayText::WhiteToMove : PlayText::BlackToMove;
+    if (goal_.kind == PuzzleGoal::Kind::None || !(position == session_.start()))
+        return side;
+    return PlayText::sideAndGoal(side, PlayText::goal(goal_));
 }
 
 void frmPlay::refresh()
@@ -279,13 +342,29 @@ void frmPlay::setBusy(bool busy)
     refresh();
 }
 
+// First the piece to move, then also its square, then the move is played.
 void frmPlay::cmdHint_Click()
 {
-    const std::optional<int> square = session_.hintSquare();
-    if (busy_ || !square)
+    const std::optional<rules::Move> move = session_.hintMove();
+    if (busy_ || !move)
         return;
-    picBoard->setHint(square);
-    showText(Line::Message, PlayText::hint(picBoard->squareDescription(*square), PlayBoard::squareName(*square)));
+    if (promoting_) {
+        promoting_.reset();
+        promotion->hide();
+    }
+    putDown();
+    hintStep_ = std::min(hintStep_ + 1, 3);
+    const QString piece = picBoard->pieceDescription(move->from);
+    const QString from = PlayBoard::squareName(move->from), to = PlayBoard::squareName(move->to);
+    if (hintStep_ == 1) {
+        picBoard->setHint(move->from);
+        showText(Line::Message, PlayText::hint(piece, from));
+    } else if (hintStep_ == 2) {
+        picBoard->setHint(move->from, move->to);
+        showText(Line::Message, PlayText::hintTarget(piece, from, to));
+    } else {
+        playHintedMove(*move);
+    }
 }
 
 void frmPlay::cmdSolution_Click()
@@ -313,6 +392,7 @@ void frmPlay::writeMark(char mark)
     }
     mark_ = mark;
     play_.LoadScores();  // the grid shows the new mark at once
+    updateMissedButton();
 }
 
 }  // namespace mimble

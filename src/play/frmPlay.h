@@ -3,8 +3,10 @@
 #pragma once
 
 #include "books/BookRecord.h"
+#include "books/PuzzleGoal.h"
 #include "play/PrintModule.h"
 #include "play/PuzzleSession.h"
+#include "play/WordChoice.h"
 
 #include <QWidget>
 
@@ -24,17 +26,20 @@ class MessageBoxes;
 class PlayBoard;
 class PromotionBar;
 class PuzzlePlay;
+class RandomSource;
 class SettingsStore;
 class SoundPlayer;
 class Speaker;
 class SpeechLine;
 
 // The play window "Play - <puzzle>": the child plays the solution of the main window's
-// current puzzle on a board. Right moves stay and the book answers, a wrong move goes
-// back, the third wrong move shows the solution; a solved puzzle is marked done in the
-// book file, a missed one missed. One window for the whole run: closing hides it.
-// With "S&peak" on, the window also says its words aloud, and each move of the
-// solution as it plays itself.
+// current puzzle on a board. The line above the board says who is to move and, before
+// the first move, the puzzle's goal. Right moves stay and the book answers, a wrong move
+// goes back, the third wrong move shows the solution; a solved puzzle is marked done in
+// the book file, a missed one missed. The hint helps in three steps, the last of which
+// plays the move and so counts as shown. "Missed ones" brings back the puzzles marked
+// missed. One window for the whole run: closing hides it. With "S&peak" on, the window
+// also says its words aloud, and each move of the solution as it plays itself.
 class frmPlay final : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +52,7 @@ public:
         BookFileWriter& writer;
         Speaker& speech;
         SettingsStore& settings;  // whether the window speaks
+        RandomSource& random;     // which words of encouragement come
     };
     frmPlay(const Parts& parts, QWidget* owner);
     ~frmPlay() override;
@@ -57,12 +63,14 @@ public:
     void cmdHint_Click();
     void cmdSolution_Click();
     void cmdNextPuzzle_Click();
+    void cmdMissed_Click();
     // A worksheet of the window's book through the print dialog (which also saves a PDF).
     void cmdPrint_Click();
     // Where cmdPrint_Click prints; the print module's dialog unless a test says otherwise.
     void setPrinterChooser(PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
 
-    // The two lines of words: who is to move, and what the window says.
+    // The two lines of words: who is to move (the state line above the board), and what
+    // the window says.
     enum class Line { Side, Message };
     Q_ENUM(Line)
 
@@ -71,6 +79,8 @@ public:
     int puzzle() const { return puzzle_; }
     // A glide, a pause or the solution is running; the board takes no moves meanwhile.
     bool busy() const { return busy_; }
+    // How many steps of the hint were given for the move the child is to make (0 to 3).
+    int hintStep() const { return hintStep_; }
 
     PlayBoard* picBoard = nullptr;
     QLabel* lblSide = nullptr;
@@ -79,6 +89,7 @@ public:
     QPushButton* cmdHint = nullptr;
     QPushButton* cmdSolution = nullptr;
     QPushButton* cmdNextPuzzle = nullptr;
+    QPushButton* cmdMissed = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
     QCheckBox* chkSpeak = nullptr;
@@ -92,13 +103,22 @@ protected:
 
 private:
     void buildControls();
-    void openPuzzle(int book, int puzzle, const BookRecord* record);
+    // Opens a puzzle; `lead` is said first and shown below the board.
+    void openPuzzle(int book, int puzzle, const BookRecord* record, const QString& lead = {});
+    // Every record of the book file as it is now; none, with the message shown, when it
+    // cannot be read (or, `quiet`, without a message).
+    std::optional<std::vector<BookRecord>> bookRecordsNow(bool quiet = false);
+    // Opens the missed puzzle after the one shown; false when no puzzle is missed.
+    bool openNextMissed(const std::vector<BookRecord>& records, const QString& lead = {});
+    void updateMissedButton();
     // The one place where the window's words are shown.
     // Message lines are also spoken unless `spoken` is false.
     void showText(Line line, const QString& text, bool spoken = true);
     void speak(const QString& text);
     void speakChanged(bool speak);
     void showSide(const rules::Position& position);
+    // Who is to move, and the goal while the puzzle stands at its start.
+    QString stateLine(const rules::Position& position) const;
     void refresh();
     void setBusy(bool busy);
 
@@ -110,10 +130,15 @@ private:
     void tryMove(int from, int to, bool dragged);
     void promotionChosen(char letter);
     void playMove(const rules::Move& move, bool dragged);
-    void rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome);
+    void rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome,
+                   double glideSeconds);
     void wrongMove(const rules::Move& move, char piece, bool dragged);
+    void playHintedMove(const rules::Move& move);
     void solved();
+    void solvedWithHint();
     void playSolution();
+    // The start position again, for the child to try; the end of a shown line.
+    void tryFromTheStart();
 
     // Waits that end early (false) when the puzzle changes, the window closes or the
     // program ends.
@@ -143,6 +168,11 @@ private:
     QString bookPath_;
     char mark_ = OpenMark;               // the record's mark as the file holds it
     bool solvedHere_ = false;
+    PuzzleGoal goal_;
+    int hintStep_ = 0;
+    bool lineShown_ = false;             // a hint played a move of this line for the child
+    WordChoice cheers_;
+    WordChoice tryAgains_;
     unsigned ticket_ = 0;                // changes whenever what runs must stop
     bool busy_ = false;
 

@@ -115,17 +115,19 @@ void frmPlay::playMove(const rules::Move& move, bool dragged)
         wrongMove(move, piece, dragged);
         return;
     default:
-        rightMove(move, piece, dragged, outcome);
+        if (outcome != PuzzleSession::Outcome::Moved)
+            showText(Line::Message, QString());
+        rightMove(move, piece, dragged, outcome, PlayTiming::MoveGlide);
     }
 }
 
-void frmPlay::rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome)
+void frmPlay::rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome,
+                        double glideSeconds)
 {
     setBusy(true);
     picBoard->setHint(std::nullopt);
-    if (outcome != PuzzleSession::Outcome::Moved)
-        showText(Line::Message, QString());
-    if (!dragged && !glide(piece, move.from, move.to, move.from, PlayTiming::MoveGlide))
+    hintStep_ = 0;  // the next move's hint starts again at its first step
+    if (!dragged && !glide(piece, move.from, move.to, move.from, glideSeconds))
         return;
     picBoard->setPosition(session_.position());
     picBoard->setLastMove(move);
@@ -151,7 +153,7 @@ void frmPlay::wrongMove(const rules::Move& move, char piece, bool dragged)
     setBusy(true);
     if (!dragged && !glide(piece, move.from, move.to, move.from, PlayTiming::MoveGlide))
         return;
-    showText(Line::Message, PlayText::TryAgain);
+    showText(Line::Message, PlayText::tryAgain(tryAgains_.next(PlayText::TryAgainCount)));
     if (!glide(piece, move.to, move.from, move.from, PlayTiming::WrongGlideBack))
         return;
     setBusy(false);
@@ -162,9 +164,27 @@ void frmPlay::wrongMove(const rules::Move& move, char piece, bool dragged)
     }
 }
 
+// The hint's last step: the move is played for the child, slowly, and counts as shown, so
+// the puzzle is marked missed unless it was solved before.
+void frmPlay::playHintedMove(const rules::Move& move)
+{
+    lineShown_ = true;
+    if (!alreadySolved())
+        writeMark(MissedMark);
+    const char piece = session_.position().pieceAt(move.from);
+    const QString words = QString::fromStdString(rules::spokenMove(session_.position(), move));
+    const PuzzleSession::Outcome outcome = session_.play(move);
+    showText(Line::Message, PlayText::hintPlays(words));
+    rightMove(move, piece, false, outcome, PlayTiming::SolutionGlide);
+}
+
 void frmPlay::solved()
 {
-    showText(Line::Message, PlayText::Solved);
+    if (lineShown_) {
+        solvedWithHint();
+        return;
+    }
+    showText(Line::Message, PlayText::cheer(cheers_.next(PlayText::CheerCount)));
     sound_.play(soundPath(SolvedSound));
     if (!solvedHere_) {
         solvedHere_ = true;
@@ -177,6 +197,7 @@ void frmPlay::playSolution()
 {
     setBusy(true);
     picBoard->setHint(std::nullopt);
+    hintStep_ = 0;
     showText(Line::Message, PlayText::Watch);
     session_.restart();
     rules::Position shown = session_.start();
@@ -196,8 +217,23 @@ void frmPlay::playSolution()
         if (!pause(PlayTiming::SolutionPause))
             return;
     }
-    // The child may try again from the start.
+    tryFromTheStart();
+}
+
+void frmPlay::solvedWithHint()
+{
+    setBusy(true);
+    showText(Line::Message, PlayText::solvedWithHint());
+    if (pause(PlayTiming::ShownLineEnd))
+        tryFromTheStart();
+}
+
+void frmPlay::tryFromTheStart()
+{
     session_.restart();
+    lineShown_ = false;
+    hintStep_ = 0;
+    picBoard->setHint(std::nullopt);
     picBoard->setPosition(session_.start());
     picBoard->setLastMove(std::nullopt);
     showText(Line::Message, PlayText::YourTurn);

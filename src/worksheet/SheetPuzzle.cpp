@@ -3,57 +3,30 @@
 #include "worksheet/SheetPuzzle.h"
 
 #include "books/BookText.h"
+#include "books/PuzzleGoal.h"
 #include "books/PuzzleName.h"
 #include "rules/Solution.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace mimble {
 
 namespace {
 
-struct Goal {
-    QString text;      // in the reader's language
-    qsizetype at = -1;  // where its sentence starts in the name
-    qsizetype length = 0;
-};
-
-// The first sentence of `name` that states a goal.
-Goal goalOf(const QString& name)
+// The goal as a worksheet writes it, in the reader's language; empty for a goal it does
+// not name.
+QString sheetGoal(const PuzzleGoal& goal)
 {
-    static const QRegularExpression mate(QStringLiteral("(?:^|\\.\\s+)(mate in (\\d+))(?=\\.|$)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression play(QStringLiteral("(?:^|\\.\\s+)((?:white|black) to (?:play|move) and (win|draw))(?=\\.|$)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch mates = mate.match(name);
-    const QRegularExpressionMatch plays = play.match(name);
-    const bool mateFirst = mates.hasMatch() && (!plays.hasMatch() || mates.capturedStart(1) < plays.capturedStart(1));
-    if (mateFirst)
-        return {QCoreApplication::translate("Worksheet", "Mate in %n", "the goal of a puzzle", mates.captured(2).toInt()), mates.capturedStart(1),
-                mates.capturedLength(1)};
-    if (plays.hasMatch()) {
-        const bool win = plays.captured(2).compare(QLatin1String("win"), Qt::CaseInsensitive) == 0;
-        return {win ? QCoreApplication::translate("Worksheet", "Play and win", "the goal of a puzzle")
-                    : QCoreApplication::translate("Worksheet", "Play and draw", "the goal of a puzzle"),
-                plays.capturedStart(1), plays.capturedLength(1)};
+    switch (goal.kind) {
+    case PuzzleGoal::Kind::Mate:
+        return QCoreApplication::translate("Worksheet", "Mate in %n", "the goal of a puzzle", goal.moves);
+    case PuzzleGoal::Kind::Win:
+        return QCoreApplication::translate("Worksheet", "Play and win", "the goal of a puzzle");
+    case PuzzleGoal::Kind::Draw:
+        return QCoreApplication::translate("Worksheet", "Play and draw", "the goal of a puzzle");
+    default:
+        return {};
     }
-    return {};
-}
-
-// The name without the goal's sentence and the full stop after it.
-QString withoutGoal(QString name, const Goal& goal)
-{
-    if (goal.at < 0)
-        return name;
-    qsizetype end = goal.at + goal.length;
-    while (end < name.size() && (name[end] == QLatin1Char('.') || name[end].isSpace()))
-        ++end;
-    name.remove(goal.at, end - goal.at);
-    name = name.trimmed();
-    while (name.endsWith(QLatin1Char('.')))
-        name.chop(1);
-    return name.trimmed();
 }
 
 }  // namespace
@@ -68,11 +41,12 @@ SheetPuzzle SheetPuzzle::fromRecord(const BookRecord& record, int number)
     puzzle.answer = puzzleMoves(text);
     // A text without moves is all name.
     QString name = puzzle.answer.isEmpty() ? decodeBookText(text).trimmed() : puzzleName(text);
+    puzzle.goal = sheetGoal(readGoal(name));
+    if (!puzzle.goal.isEmpty())
+        name = nameWithoutGoal(name);  // the goal stands beside the board
     while (name.endsWith(QLatin1Char('.')))
         name.chop(1);
-    const Goal goal = goalOf(name);
-    puzzle.name = withoutGoal(name, goal);
-    puzzle.goal = goal.text;
+    puzzle.name = name.trimmed();
     return puzzle;
 }
 

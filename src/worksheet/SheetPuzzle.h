@@ -18,8 +18,9 @@ struct SheetPuzzle {
     QString answer;            // the solution as the text writes it, and what follows it
 
     // The diagram of `record`, puzzle `number` of its book. The side to move is the one
-    // whose move the solution starts with (White when the text holds no solution). A goal
-    // is a sentence of the name: "Mate in 2", "White to play and win", "... and draw".
+    // whose move the solution starts with (White when the text holds no solution). The
+    // goal is read from the name (books/PuzzleGoal.h): a mate, a win or a draw; a sentence
+    // of the name that only states it leaves the name.
     static SheetPuzzle fromRecord(const BookRecord& record, int number);
 };
 

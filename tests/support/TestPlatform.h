@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Platform.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/RandomSource.h"
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
@@ -43,8 +44,9 @@ struct BasicTestPlatform {
     RecordedSpeaker speech;
     RecordedLauncher launcher;
     RegistryType registry;
+    ScriptedRandom random;  // 0 unless a test scripts its numbers
 
-    Platform platform() { return Platform{pump, messages, settings, sound, speech, launcher, registry}; }
+    Platform platform() { return Platform{pump, messages, settings, sound, speech, launcher, registry, random}; }
 };
 
 using TestPlatform = BasicTestPlatform<EmptyRegistry>;

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/DanceRandom.h"
+#include "platform/RandomSource.h"
 
 namespace mimble {
 
-double DanceRandom::next()
+double XorshiftRandom::next()
 {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
