@@ -4,7 +4,7 @@
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build check-deep pictures clean
+.PHONY: run test deps configure build check-deep mutate pictures clean
 
 run: build
 	mkdir -p $(BUILD_DIR)/run
@@ -38,6 +38,12 @@ check-deep: deps
 	cmake -C fuzz/BuildFlags.cmake -S . -B $(FUZZ_DIR) -G Ninja
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Plants the faults of scripts/mutate-faults.txt one at a time in a copy of the tree and
+# runs the tests that should catch each; prints those that survived. Slow; not part of
+# `make test` or CI.
+mutate: deps
+	scripts/mutate
 
 # The README's pictures, made from the real program on a desktop of its own.
 pictures: build

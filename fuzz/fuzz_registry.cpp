@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 
 #include <algorithm>
 #include <cstdint>
@@ -34,7 +35,7 @@ constexpr Root Roots[] = {
     {"HKEY_CURRENT_CONFIG", "HKCC", 0x80000005u},
 };
 
-std::uint32_t rootNamed(const QString& name)
+std::uint32_t rootNamed(QStringView name)
 {
     for (const Root& root : Roots)
         if (name.compare(QLatin1String(root.name), Qt::CaseInsensitive) == 0
@@ -85,27 +86,28 @@ struct Lookup {
 };
 
 // The values as the input names them, read roughly: each quoted name or @ with the root
-// and path of the section it stands in.
+// and path of the section it stands in. The lines are looked at in place: only what is
+// kept is copied.
 void lookupsInInput(const QString& text, std::vector<Lookup>& lookups)
 {
     constexpr std::size_t Most = 12;
     std::uint32_t root = 0;
     QString key;
-    for (QString line : text.split(QLatin1Char('\n'))) {
+    for (const QStringView whole : QStringTokenizer(text, u'\n')) {
         if (lookups.size() >= Most)
             return;
-        line = line.trimmed();
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QString path = line.mid(1, line.size() - 2);
-            const qsizetype slash = path.indexOf(QLatin1Char('\\'));
+        const QStringView line = whole.trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            const QStringView path = line.sliced(1, line.size() - 2);
+            const qsizetype slash = path.indexOf(u'\\');
             root = rootNamed(slash < 0 ? path : path.left(slash));
-            key = slash < 0 ? QString() : path.mid(slash + 1);
-        } else if (root != 0 && line.startsWith(QLatin1Char('@'))) {
+            key = slash < 0 ? QString() : path.sliced(slash + 1).toString();
+        } else if (root != 0 && line.startsWith(u'@')) {
             lookups.push_back({root, key, QString()});
-        } else if (root != 0 && line.startsWith(QLatin1Char('"'))) {
-            const qsizetype close = line.indexOf(QLatin1Char('"'), 1);
+        } else if (root != 0 && line.startsWith(u'"')) {
+            const qsizetype close = line.indexOf(u'"', 1);
             if (close > 0)
-                lookups.push_back({root, key, line.mid(1, close - 1)});
+                lookups.push_back({root, key, line.sliced(1, close - 1).toString()});
         }
     }
 }

@@ -52,24 +52,28 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
-// Each read opens the settings anew, which costs far more than writing or parsing the
-// file: an input fills one of the two files and only that file's readers run. Inputs of
-// even length are the main window's settings, odd ones the web viewer's.
+// Each read opens the settings anew (the store's check for stored objects reads the
+// file, then QSettings reads it again), which costs far more than writing or parsing
+// the file: an input fills one file and one reader runs, chosen by the input's length.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const SettingsStore settings;
-    if (size % 2 == 0) {
-        writeSettingsFile(QStringLiteral("Mimble.conf"), bytes);
-        const float speed = settings.readDragSpeed();
-        FUZZ_CHECK(speed >= 0.0f && speed <= 1.0f);
-        FUZZ_CHECK(!settings.readPieceSet().isEmpty());
-        settings.readRegistryFilePath();
-    } else {
+    if (size % 4 == 1) {
         writeSettingsFile(QStringLiteral("Darara r Uvire.conf"), bytes);
         const ViewerPlacement placement = settings.readViewerPlacement();
         FUZZ_CHECK(finiteOrMissing(placement.left) && finiteOrMissing(placement.top));
         FUZZ_CHECK(finiteOrMissing(placement.width) && finiteOrMissing(placement.height));
+        return 0;
+    }
+    writeSettingsFile(QStringLiteral("Mimble.conf"), bytes);
+    if (size % 4 == 0) {
+        const float speed = settings.readDragSpeed();
+        FUZZ_CHECK(speed >= 0.0f && speed <= 1.0f);
+    } else if (size % 4 == 2) {
+        FUZZ_CHECK(!settings.readPieceSet().isEmpty());
+    } else {
+        settings.readRegistryFilePath();
     }
     return 0;
 }

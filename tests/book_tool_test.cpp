@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/BookToolRun.h"
+#include "support/Faults.h"
 
 #include "BookWrite.h"
 #include "Checks.h"
-#include "Version.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -151,11 +151,15 @@ void BookToolTest::check_data()
         << QStringList{"2:12: book 1, puzzle 2 follows puzzle 0: puzzle 1 is missing",
                        "3:12: book 1, puzzle 1 comes after puzzle 2",
                        "5:12: book 2, puzzle 3 follows puzzle 1: puzzle 2 is missing"};
+    QTest::newRow("one puzzle number twice") << bookFile({record("1", "1"), record("1", "2"), record("1", "2")})
+                                             << QStringList{"4:12: book 1, puzzle 2 comes after puzzle 2"};
     QTest::newRow("reserved mark") << bookFile({record("1", "1", '0')}) << QStringList{"2:599: mark \"0\" is kept"};
     QTest::newRow("last record cut short") << QByteArray("\r\n" + record("1", "1").left(300))
                                            << QStringList{"2:0: the last record is cut short: 300 of its 599"};
     QTest::newRow("no line end at the end") << QByteArray("\r\n" + record("1", "1"))
                                             << QStringList{"2:0: the last line does not end with CR LF"};
+    QTest::newRow("the file ends at the last mark") << QByteArray("\r\n" + record("1", "1").left(599))
+                                                    << QStringList{"2:0: the last line does not end with CR LF"};
     QTest::newRow("extra line at the end") << bookFile({record("1", "1")}) + "\r\n"
                                            << QStringList{"3:0: extra line ends or blanks after the last record"};
     QTest::newRow("CR alone after the fixed columns")
@@ -515,8 +519,7 @@ void BookToolTest::help_data()
     QTest::newRow("export") << QStringList{"export", "x", "--help"} << "Usage: mimble-book export FILE";
     QTest::newRow("mark") << QStringList{"mark", "--help"} << "Usage: mimble-book mark FILE BOOK PUZZLE";
     QTest::newRow("fix-line-ends") << QStringList{"fix-line-ends", "--help"} << "Usage: mimble-book fix-line-ends FILE";
-    QTest::newRow("version") << QStringList{"--version"}
-                             << QStringLiteral("mimble-book %1.%2.%3\n").arg(mimble::VersionMajor).arg(mimble::VersionMinor).arg(mimble::VersionRevision);
+    QTest::newRow("version") << QStringList{"--version"} << "mimble-book 1.0.0\n";
 }
 
 void BookToolTest::help()
@@ -719,21 +722,31 @@ void BookToolTest::fixLineEnds_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("fixed");  // the file afterwards; empty: the clean book below
     const QByteArray clean = bookFile({record("1", "1"), record("1", "2", 'X'), record("2", "1", ' ')});
     QByteArray lf = clean, cr = clean;
     lf.replace("\r\n", "\n");
     cr.replace("\r\n", "\r");
-    QTest::newRow("LF") << lf << 0 << "every line now ends with CR LF; 3 records";
-    QTest::newRow("CR alone") << cr << 0 << "every line now ends with CR LF; 3 records";
-    QTest::newRow("CR LF header, LF records") << "\r\n" + lf.mid(1) << 0 << "now ends with CR LF";
-    QTest::newRow("no line end at the end, blank lines before it") << lf + "\n  \n" << 0 << "now ends with CR LF";
-    QTest::newRow("no line end at the end") << clean.chopped(2) << 0 << "now ends with CR LF";
-    QTest::newRow("already CR LF") << clean << 0 << "every line already ends with CR LF; nothing to change";
+    QTest::newRow("LF") << lf << 0 << "every line now ends with CR LF; 3 records" << QByteArray();
+    QTest::newRow("CR alone") << cr << 0 << "every line now ends with CR LF; 3 records" << QByteArray();
+    QTest::newRow("CR LF header, LF records") << "\r\n" + lf.mid(1) << 0 << "now ends with CR LF" << QByteArray();
+    QTest::newRow("no line end at the end, blank lines before it") << lf + "\n  \n" << 0 << "now ends with CR LF"
+                                                                    << QByteArray();
+    QTest::newRow("no line end at the end") << clean.chopped(2) << 0 << "now ends with CR LF" << QByteArray();
+    QTest::newRow("already CR LF") << clean << 0 << "every line already ends with CR LF; nothing to change"
+                                   << QByteArray();
+    // A record line of 599 characters ends at its mark: the shortest line that stays one record.
+    const QByteArray shortest = bookFile({record("1", "1").left(599), record("1", "2", 'X').left(599)});
+    QTest::newRow("599-character record lines") << QByteArray(shortest).replace("\r\n", "\n") << 0
+                                                << "every line now ends with CR LF; 2 records" << shortest;
     // The program would read on across a line that lacks columns: nothing is changed.
     QTest::newRow("short record line") << QByteArray("\n" + record("1", "1") + "\n" + record("1", "2").left(500) + "\n")
-                                       << 1 << "line 3 has 500 characters, and a record needs 599";
+                                       << 1 << "line 3 has 500 characters, and a record needs 599" << QByteArray();
+    QTest::newRow("598-character record line")
+        << QByteArray("\n" + record("1", "1").left(599) + "\n" + record("1", "2").left(598) + "\n") << 1
+        << "line 3 has 598 characters, and a record needs 599" << QByteArray();
     QTest::newRow("blank line between records") << QByteArray("\n" + record("1", "1") + "\n\n" + record("1", "2") + "\n")
-                                                 << 1 << "line 3 has 0 characters";
+                                                 << 1 << "line 3 has 0 characters" << QByteArray();
 }
 
 void BookToolTest::fixLineEnds()
@@ -741,17 +754,20 @@ void BookToolTest::fixLineEnds()
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(QString, message);
+    QFETCH(QByteArray, fixed);
     const QString path = dir_.filePath("line-ends.txt");
     writeAll(path, bytes);
-    const Run fixed = run({"fix-line-ends", path});
-    QCOMPARE(fixed.status, status);
-    QVERIFY2((status == 0 ? QString::fromUtf8(fixed.out) : fixed.err).contains(message), qPrintable(fixed.err));
+    const Run result = run({"fix-line-ends", path});
+    QCOMPARE(result.status, status);
+    QVERIFY2((status == 0 ? QString::fromUtf8(result.out) : result.err).contains(message), qPrintable(result.err));
     if (status != 0 || message.contains("nothing to change")) {
         QCOMPARE(readAll(path), bytes);
         return;
     }
     // Every record and mark kept, in a file the program reads as it is meant.
-    QCOMPARE(readAll(path), bookFile({record("1", "1"), record("1", "2", 'X'), record("2", "1", ' ')}));
+    if (fixed.isEmpty())
+        fixed = bookFile({record("1", "1"), record("1", "2", 'X'), record("2", "1", ' ')});
+    QCOMPARE(readAll(path), fixed);
 }
 
 // Standard output on the always-full device: each command that writes there says so
@@ -774,7 +790,7 @@ void BookToolTest::fullStandardOutputFails_data()
 void BookToolTest::fullStandardOutputFails()
 {
     if (!QFileInfo::exists("/dev/full"))
-        QSKIP("this machine has no always-full device");
+        MIMBLE_SKIP_FAULT("this machine has no always-full device");
     QFETCH(QStringList, args);
     writeAll(dir_.filePath("full-mark.txt"), readAll(Fixtures + "good.txt"));
     writeAll(dir_.filePath("full-lf.txt"), bookFile({record("1", "1")}, "\n"));

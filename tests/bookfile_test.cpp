@@ -38,22 +38,31 @@ private slots:
         QCOMPARE(contents.records[1].mark(), 'X');
     }
 
+    // A line ends after the mark, or the file does: the last record may end exactly at
+    // its mark, and that mark is read all the same.
     void lineLengths_data()
     {
         QTest::addColumn<int>("statusWidth");  // 1 gives a 599-character line
-        QTest::newRow("599 characters") << 1;
-        QTest::newRow("648 characters") << 50;
-        QTest::newRow("longer line") << 200;
+        QTest::addColumn<bool>("lastLineEnd");
+        QTest::newRow("599 characters") << 1 << true;
+        QTest::newRow("648 characters") << 50 << true;
+        QTest::newRow("longer line") << 200 << true;
+        QTest::newRow("599 characters, the file ends at the last mark") << 1 << false;
+        QTest::newRow("648 characters, no line end after the last") << 50 << false;
     }
     void lineLengths()
     {
         QFETCH(int, statusWidth);
-        const QByteArray bytes = "\r\n" + recordLine({1, 1, 'X'}, statusWidth) + recordLine({1, 2, ' '}, statusWidth);
+        QFETCH(bool, lastLineEnd);
+        QByteArray bytes = "\r\n" + recordLine({1, 1, 'X'}, statusWidth) + recordLine({1, 2, ' '}, statusWidth);
+        if (!lastLineEnd)
+            bytes.chop(2);
         const BookFileContents contents = parseBookFile(bytes, 301);
         QCOMPARE(contents.records.size(), size_t(2));
         QCOMPARE(contents.records[0].mark(), 'X');
         QCOMPARE(contents.records[1].puzzleNumber(), 2);
         QCOMPARE(contents.records[1].mark(), ' ');
+        QVERIFY(!contents.lastRecordCut);
     }
 
     void resetRoundTrip()
@@ -157,6 +166,29 @@ private slots:
         QCOMPARE(resetBookBytes(contents.records).size(), 2 + 650);
     }
 
+    // Bytes 0x80 to 0x9F and their characters in the Windows-1252 code page as published
+    // (the WHATWG encoding standard's index): the five bytes it leaves unused stand for
+    // the control characters of the same number. Both ways: a round trip alone holds for
+    // any order of the table.
+    void windows1252Row_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("character");
+        const int published[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+        for (int i = 0; i < 32; ++i)
+            QTest::addRow("0x%X", 0x80 + i) << 0x80 + i << published[i];
+    }
+    void windows1252Row()
+    {
+        QFETCH(int, byte);
+        QFETCH(int, character);
+        QCOMPARE(int(decodeBookChar(char(byte)).unicode()), character);
+        QCOMPARE(bookByte(char32_t(character)), std::optional<char>(char(byte)));
+    }
+
     // One character for every byte and back: what export writes, import reads again.
     void bookTextHasOneCharacterPerByte()
     {
@@ -185,6 +217,26 @@ private slots:
         const BookFileContents contents = parseBookFile(bytes, 301);
         QCOMPARE(contents.records.size(), size_t(301));
         QCOMPARE(contents.totalRecords, 320);
+    }
+
+    // The tables hold 300 puzzles of a book (slots 1 to 300); the records after them are
+    // not read, and the book's first and last slots hold the first and 300th record.
+    void aBookFillsAtMost300Slots()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes = "\r\n";
+        for (int puzzle = 1; puzzle <= 302; ++puzzle)
+            bytes += recordLine({1, puzzle});
+        bytes += recordLine({2, 1});
+        writeFile(dir.filePath(QStringLiteral("boards.txt")), bytes);
+        BookTables tables;
+        tables.BookFileName = dir.filePath(QStringLiteral("boards"));
+        QString error;
+        QVERIFY(tables.LoadBookArray(tables.BookFileName, QStringLiteral(" 1"), error));
+        QCOMPARE(tables.NextBookSlot, 301);
+        QCOMPARE(tables.BookRecords[1].puzzleNumber(), 1);
+        QCOMPARE(tables.BookRecords[300].puzzleNumber(), 300);
+        QCOMPARE(tables.BookRecords.size(), size_t(301));
     }
 
     void readingNeverChangesTheFile()

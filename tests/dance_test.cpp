@@ -61,18 +61,22 @@ struct DanceRig : GlideRig {
     bool boardIsEmpty() const { return board == Board(); }
 };
 
-// The glide cells a fresh generator gives the piece dance, after skipping `skipGlides`.
-std::vector<QPoint> cellsFromFreshGenerator(int skipGlides, int glides)
+// The glide cells of the first two piece dances, column and row, worked out by hand from
+// the generator's numbers (see generatorStartsWithItsFixedNumbers): column 1 + the first
+// number times 8, row 1 + the second times 4, both rounded down.
+const char* const FirstDanceCells =
+    "23 42 71 31 23 33 64 43 32 74 84 31 62 53 12 34 32 41 14 64 32 42 41 33 22 32 71 51 82 12 11 13 81 13 32 43 71 44 14 42 "
+    "84 31 14 83 43 52 22 14 81 54 84 43 12 52 14 84 14 64 73 21 83 33 64 72 14 52 22 34 13 32 34 23 31 62 74 71 31 84 33 53";
+const char* const SecondDanceCells =
+    "53 13 24 82 23 11 64 13 32 74 71 21 23 62 81 12 74 24 34 32 74 84 74 61 12 71 41 33 24 82 13 64 13 84 61 23 11 51 84 51 "
+    "72 73 63 12 12 63 52 44 51 64 21 74 21 34 84 52 32 14 14 11 74 72 53 22 83 32 52 23 51 71 23 51 54 73 13 72 61 71 14 63";
+
+std::vector<QPoint> cells(const char* text)
 {
-    DanceRandom random;
-    std::vector<QPoint> cells;
-    for (int n = 0; n < skipGlides + glides; ++n) {
-        const int column = int(random.next() * 8) + 1;
-        const int row = int(random.next() * 4) + 1;
-        if (n >= skipGlides)
-            cells.emplace_back(column, row);
-    }
-    return cells;
+    std::vector<QPoint> result;
+    for (const QString& cell : QString::fromLatin1(text).split(QLatin1Char(' ')))
+        result.emplace_back(cell.at(0).digitValue(), cell.at(1).digitValue());
+    return result;
 }
 
 }  // namespace
@@ -111,7 +115,7 @@ private slots:
         DanceRig rig;
         rig.dances.ShowMimblyDance();
 
-        QCOMPARE(rig.targets, cellsFromFreshGenerator(0, 80));
+        QCOMPARE(rig.targets, cells(FirstDanceCells));
         for (QPoint cell : rig.targets)
             QVERIFY(cell.x() >= 1 && cell.x() <= 8 && cell.y() >= 1 && cell.y() <= 4);
         // The first glide stands still on its cell; each later one starts where the last ended.
@@ -127,7 +131,7 @@ private slots:
         // A second dance goes on with the numbers after the first one's.
         rig.targets.clear();
         rig.dances.ShowMimblyDance();
-        QCOMPARE(rig.targets, cellsFromFreshGenerator(80, 80));
+        QCOMPARE(rig.targets, cells(SecondDanceCells));
     }
 
     void pieceDanceRepeatsFromAFreshGenerator()

@@ -3,15 +3,18 @@
 // The files the program reads and writes, when the machine works against it: a reset
 // or book switch that fails, book files that are no ordinary file, settings that cannot
 // be stored or hold numbers no single can keep.
+#include "support/Faults.h"
 #include "support/MimbleRig.h"
 
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QToolButton>
 
-#include <csignal>
 #include <random>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace mimble;
 using namespace mimble::testing;
@@ -51,47 +54,78 @@ QStringList folderEntries(const QString& path)
     return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-bool setImmutable(const QString& path, bool on)
-{
-    return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
-}
-
-// Writes past `bytes` fail with "file too large" instead of stopping the process.
-class FileSizeLimit {
+// While this object lives the process can open no further file: every number below
+// its limit of open files is taken. Root is bound by the limit as anyone else.
+class NoFreeFileNumber {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    NoFreeFileNumber()
     {
-        getrlimit(RLIMIT_FSIZE, &previous_);
+        getrlimit(RLIMIT_NOFILE, &previous_);
+        const int lowestFree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestFree);
         rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = rlim_t(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~NoFreeFileNumber() { setrlimit(RLIMIT_NOFILE, &previous_); }
+    NoFreeFileNumber(const NoFreeFileNumber&) = delete;
+    NoFreeFileNumber& operator=(const NoFreeFileNumber&) = delete;
 
 private:
     rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
+};
+
+// The real book writer, counted, with a fault when told: it fails with a message of its
+// own, the system lets it open no new file, or the old file's place is taken by a folder
+// at the moment the new file should take it, so that the system refuses the rename.
+class FaultyWriter final : public BookFileWriter {
+public:
+    enum class Fault { None, Fails, NoNewFile, CommitRefused };
+
+    bool write(const QString& path, const QByteArray& bytes, QString& error) override
+    {
+        ++calls;
+        if (fault == Fault::Fails) {
+            error = failWith;
+            return false;
+        }
+        std::optional<NoFreeFileNumber> noFile;
+        if (fault == Fault::NoNewFile)
+            noFile.emplace();
+        return BookFileWriter::write(path, bytes, error);
+    }
+
+    Fault fault = Fault::None;
+    QString failWith;
+    int calls = 0;
+
+protected:
+    bool commit(QSaveFile& file) override
+    {
+        if (fault != Fault::CommitRefused)
+            return BookFileWriter::commit(file);
+        const QString target = file.fileName(), kept = target + QStringLiteral(".kept");
+        if (!QFile::rename(target, kept) || !QDir().mkpath(target + QStringLiteral("/in the way")))
+            qFatal("the test could not put a folder in the book's place");
+        const bool committed = BookFileWriter::commit(file);
+        QDir(target).removeRecursively();
+        QFile::rename(kept, target);
+        return committed;
+    }
 };
 
 enum class ResetFault {
     None,
     WriterFails,
-    FolderLocked,
+    NoNewFile,
     DiskFull,
-    TargetImmutable,
+    CommitRefused,
     FileGoneBeforeSwitch,
     MoreRecordsThanTables,
     LineEndsSwitchPartWay,
 };
 enum class OddBook { Folder, NullDevice, Garbage };
-enum class SettingsFault { FolderMissingAndUncreatable, FolderImmutable };
+enum class SettingsFault { FileInTheFoldersPlace, DiskTakesNothing };
 
 }  // namespace
 
@@ -139,23 +173,34 @@ private slots:
         QTest::addColumn<bool>("unchanged");
         const QByteArray bookTwoOpen = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}, {1, 5, ' '},
                                                  {2, 1, 'x', frontRows("q*******")}});
-        QByteArray tooMany = "\r\n";
-        for (int i = 0; i < 305; ++i)
-            tooMany += recordLine({1 + i % 5, 1 + (i / 5) % 20, ' '});
+        // Every puzzle done, books 1 to 5 in turn: the tables hold 301 records.
+        auto doneRecords = [](int count) {
+            QByteArray bytes = "\r\n";
+            for (int i = 0; i < count; ++i)
+                bytes += recordLine({1 + i % 5, 1 + (i / 5) % 20, ' '});
+            return bytes;
+        };
+        const QByteArray tooMany = doneRecords(305);
         QTest::newRow("no fault: the reset writes") << ResetFault::None << allDone(1) << QString() << 1 << false;
         QTest::newRow("the writer fails") << ResetFault::WriterFails << allDone(1) << "No space left on device" << 1
                                           << true;
-        QTest::newRow("the folder refuses the new file") << ResetFault::FolderLocked << allDone(1) << "" << 1 << true;
+        QTest::newRow("no new file can be opened") << ResetFault::NoNewFile << allDone(1) << "Too many open files" << 1
+                                                   << true;
         // One book's new file fits in the write buffer; five books' does not. The commit
         // would put a file whose buffered tail failed to flush in the old one's place, so
         // the writer has to flush and check before it commits.
         QTest::newRow("disk full part-way through the write") << ResetFault::DiskFull << allDone(5) << "" << 1 << true;
         QTest::newRow("disk full when the commit flushes") << ResetFault::DiskFull << allDone(1) << "" << 1 << true;
-        QTest::newRow("old file cannot be replaced") << ResetFault::TargetImmutable << allDone(1) << "" << 1 << true;
+        QTest::newRow("old file cannot be replaced") << ResetFault::CommitRefused << allDone(1) << "directory" << 1
+                                                     << true;
         QTest::newRow("book gone before the switch") << ResetFault::FileGoneBeforeSwitch << bookTwoOpen << "boards.txt"
                                                      << 0 << true;
         QTest::newRow("more records than the tables") << ResetFault::MoreRecordsThanTables << tooMany << "305" << 0
                                                       << true;
+        QTest::newRow("one record more than the tables") << ResetFault::MoreRecordsThanTables << doneRecords(302)
+                                                         << "302" << 0 << true;
+        QTest::newRow("as many records as the tables hold") << ResetFault::None << doneRecords(301) << QString() << 1
+                                                            << false;
         // Records after a switch to LF line ends are invisible to the reader; a reset would
         // write back only the records it saw and lose the rest.
         const QByteArray lfPartWay = bookFile({{1, 1, ' '}, {1, 2, ' '}, {1, 3, ' '}, {1, 4, ' '}})
@@ -170,9 +215,14 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, writes);
         QFETCH(bool, unchanged);
-        ScriptedWriter writer;  // the real writer, counted, unless told to fail
-        if (fault == ResetFault::WriterFails)
-            writer.failWith = message;
+        FaultyWriter writer;
+        switch (fault) {
+        case ResetFault::WriterFails: writer.fault = FaultyWriter::Fault::Fails; break;
+        case ResetFault::NoNewFile: writer.fault = FaultyWriter::Fault::NoNewFile; break;
+        case ResetFault::CommitRefused: writer.fault = FaultyWriter::Fault::CommitRefused; break;
+        default: break;
+        }
+        writer.failWith = message;
         MimbleRig rig(book, 0.05f, &writer);
         rig.start();
         const QString away = rig.bookPath() + QStringLiteral(".away");
@@ -180,15 +230,7 @@ private slots:
             std::optional<FileSizeLimit> limit;
             if (fault == ResetFault::DiskFull)
                 limit.emplace(1024);
-            if (fault == ResetFault::TargetImmutable && !setImmutable(rig.bookPath(), true))
-                QSKIP("this machine cannot make a file immutable");
-            if (fault == ResetFault::FolderLocked && !lockFolder(rig.folder.path()))
-                QSKIP("this machine cannot make a folder unwritable");
             const auto undo = qScopeGuard([&] {
-                if (fault == ResetFault::TargetImmutable)
-                    setImmutable(rig.bookPath(), false);
-                if (fault == ResetFault::FolderLocked)
-                    unlockFolder(rig.folder.path());
                 if (fault == ResetFault::FileGoneBeforeSwitch)
                     QFile::rename(away, rig.bookPath());
             });
@@ -213,6 +255,7 @@ private slots:
             QCOMPARE(rig.books().CurrentBook, 1);
             QCOMPARE(rig.books().CurrentPuzzle, 6);  // play stays in book 1, past its done puzzles
         }
+        writer.fault = FaultyWriter::Fault::None;
         rig.pressRow(1);  // with the fault gone
         QCOMPARE(writer.calls, writes);
         QCOMPARE(rig.bookBytes() == book, unchanged);
@@ -273,23 +316,31 @@ private slots:
     }
 
     // Runs last: settings the store could not write may linger in its memory for the rest
-    // of the program.
+    // of the program. A disk that takes no byte is a limit on the whole process, so that
+    // row runs in a child process.
     void unwritableSettingsFolderNeverStopsTheProgram_data()
     {
         QTest::addColumn<SettingsFault>("fault");
-        QTest::newRow("folder missing, cannot be made") << SettingsFault::FolderMissingAndUncreatable;
-        QTest::newRow("folder refuses new files") << SettingsFault::FolderImmutable;
+        QTest::newRow("a file in the folder's place") << SettingsFault::FileInTheFoldersPlace;
+        QTest::newRow("the disk takes no byte") << SettingsFault::DiskTakesNothing;
     }
     void unwritableSettingsFolderNeverStopsTheProgram()
     {
         QFETCH(SettingsFault, fault);
+        if (fault == SettingsFault::DiskTakesNothing && !inChildRun()) {
+            MIMBLE_RUN_ROW_IN_CHILD();
+            return;
+        }
         QDir(settingsFolder()).removeRecursively();
-        const QString locked = fault == SettingsFault::FolderImmutable ? settingsFolder() : config_.path();
-        QDir().mkpath(locked);
+        if (fault == SettingsFault::FileInTheFoldersPlace)
+            writeFile(settingsFolder(), "not a folder");  // the settings file's path runs through a file
+        else
+            QDir().mkpath(settingsFolder());
         MimbleRig rig(fiveOpen(), 0);
-        if (!lockFolder(locked))
-            QSKIP("this machine cannot make a folder unwritable");
-        const auto unlock = qScopeGuard([&] { unlockFolder(locked); });
+        const auto undo = qScopeGuard([&] { QFile::remove(settingsFolder()); });
+        std::optional<FileSizeLimit> diskFull;
+        if (fault == SettingsFault::DiskTakesNothing)
+            diskFull.emplace(0);
 
         rig.start();  // calibrates; the speed cannot be stored
         QVERIFY(rig.window->DragSpeed > 0);

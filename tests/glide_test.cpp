@@ -409,6 +409,22 @@ private slots:
         QCOMPARE(rig.board(1, 1), '*');
     }
 
+    // A glide of exactly half a second is long enough: the first pause is stored. The
+    // stopwatch moves 1/128 s a frame, which adds up without rounding.
+    void calibrationTakesAGlideOfExactlyHalfASecond()
+    {
+        GlideRig rig(1, QSize(16, 16));
+        FakeClock stopwatch;
+        rig.glider.frameShown = [&](const GlideFrame&) { stopwatch.advance(1.0 / 128); };
+        std::vector<float> saved;
+        SpeedCalibration calibration(rig.glider, rig.picture, rig.pump, stopwatch,
+                                     [&](float speed) { saved.push_back(speed); });
+
+        calibration.SetGameSpeed();
+
+        QCOMPARE(saved, std::vector<float>{0.0001f});
+    }
+
     // 1001 glides of 64 frames each: on a small picture, since only the counts matter.
     void calibrationStoresNothingWhenEveryGlideIsTooFast()
     {

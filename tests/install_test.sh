@@ -40,10 +40,10 @@ for picture in $(grep -o 'src="[^"]*"' "$source/data/feedback/DaveroZarar.htm" |
     [ -f "$root/$bookdir/feedback/$picture" ] || fail "the feedback page's picture $picture is not installed"
 done
 file "$root/$datadir/icons/hicolor/24x24/apps/$app.png" | grep -q "24 x 24" || fail "the PNG icon is not 24 x 24"
-# The program finds its wave files beside itself.
-for wave in "$build"/bin/*.wav; do
-    [ -e "$wave" ] || continue
-    [ -f "$root/$programdir/$(basename "$wave")" ] || fail "$(basename "$wave") is not in the program folder"
+# The program finds its wave files beside itself: the three songs and the solved tune.
+for wave in SetupSong.wav Mimble.wav Happy.wav Solved.wav; do
+    [ -s "$build/bin/$wave" ] || fail "the build made no $wave"
+    [ -f "$root/$programdir/$wave" ] || fail "$wave is not in the program folder"
 done
 
 # Desktop entry and metainfo without a single remark, pedantic ones included.
@@ -151,11 +151,14 @@ fi
 # Debian's own checks of the package: no error and no warning.
 lintian --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 \
     || { cat "$work/lintian.log" >&2; fail "lintian finds faults in the package"; }
-# Licence and copyright information for every file of the source tree; reuse reads
-# .gitignore only through git, so a tree without git would count the build folder.
-if git -C "$source" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
-    (cd "$source" && reuse lint) > "$work/reuse.log" 2>&1 || { cat "$work/reuse.log" >&2; fail "reuse lint fails"; }
-else
-    echo "install_test: $source is not a git checkout; reuse lint left out"
+# Licence and copyright information for every file of the source tree. reuse reads
+# .gitignore only through git: a tree without git is checked as a copy without what
+# .gitignore leaves out (the build folders).
+lint_tree=$source
+if ! git -C "$source" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+    lint_tree=$work/source
+    mkdir "$lint_tree"
+    tar -C "$source" --exclude='./build*' --exclude='./.cache' --exclude='*.user' -cf - . | tar -C "$lint_tree" -xf -
 fi
+(cd "$lint_tree" && reuse lint) > "$work/reuse.log" 2>&1 || { cat "$work/reuse.log" >&2; fail "reuse lint fails"; }
 echo "install_test: all good"

@@ -429,11 +429,29 @@ private slots:
     }
 
     // Coming back from a window that is not the About box or the web viewer (another
-    // application's, a message box) runs no activation step: the grid's cell stays.
+    // application's, a message box) runs no activation step: the grid's cell stays. So
+    // also after an earlier return from the About box, which ran its own step.
+    void backFromAnotherWindowRunsNoActivationStep_data()
+    {
+        QTest::addColumn<bool>("aboutBefore");
+        QTest::newRow("another window") << false;
+        QTest::newRow("another window after the About box") << true;
+    }
     void backFromAnotherWindowRunsNoActivationStep()
     {
+        QFETCH(bool, aboutBefore);
         MimbleRig rig(bookFile({{1, 1, 'x', LineUp}, {3, 1, 'x', Second}}));
         rig.start();
+        if (aboutBefore) {
+            rig.window->mnuAbout->trigger();
+            QApplication::processEvents();
+            QDialog* about = rig.window->findChild<QDialog*>(QStringLiteral("frmAbout"));
+            QVERIFY(about && about->isVisible());
+            rig.grid().setCurrentCellAt(5, 9);
+            about->close();
+            QApplication::processEvents();
+            QCOMPARE(rig.grid().currentRowIndex(), 1);  // the step ran on the way back
+        }
         rig.pressRow(2);  // book 2 has no puzzles
         QCOMPARE(rig.fakes.messages.texts, QStringList{QStringLiteral("No puzzles. Load a different book")});
         rig.grid().setCurrentCellAt(4, 7);  // the user moves on with the arrow keys

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
         QTest::newRow("trailing blanks") << QByteArray("3          ") << 3.0;
         QTest::newRow("leading zero") << QByteArray("03") << 3.0;
         QTest::newRow("blanks inside") << QByteArray(" 1 2 ") << 12.0;
+        QTest::newRow("tabs are blanks") << QByteArray("\t1\t2 ") << 12.0;
         QTest::newRow("decimal") << QByteArray("0.0046") << 0.0046;
         QTest::newRow("stops at letters") << QByteArray("12abc") << 12.0;
         QTest::newRow("exponent") << QByteArray("1.5e2") << 150.0;
@@ -124,6 +126,28 @@ private slots:
         QCOMPARE(settings.readDragSpeed(), 0.0046f);
     }
 
+    // A stored speed is a pause per glide frame from 0 to 1 second, both ends included;
+    // anything else reads as none, so the next start calibrates.
+    void storedSpeed_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<float>("speed");
+        QTest::newRow("calibrated") << "0.0046" << 0.0046f;
+        QTest::newRow("a second, the longest") << "1" << 1.0f;
+        QTest::newRow("just over a second") << "1.0001" << 0.0f;
+        QTest::newRow("none") << "0" << 0.0f;
+        QTest::newRow("below zero") << "-0.01" << 0.0f;
+        QTest::newRow("not a number") << "fast" << 0.0f;
+        QTest::newRow("empty") << "" << 0.0f;
+    }
+    void storedSpeed()
+    {
+        QFETCH(QString, stored);
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mimble"))
+            .setValue(QStringLiteral("Startup/speed"), stored);
+        QTEST(SettingsStore().readDragSpeed(), "speed");
+    }
+
     // Speaking is for children who cannot read: only a stored "0" turns it off.
     void speakSetting_data()
     {
@@ -176,13 +200,17 @@ private slots:
 
     void unwritableSettingsFolderIsHarmless()
     {
-        // A settings file that is a folder cannot be written; nothing may stop.
+        // A settings file that is a folder cannot be written; nothing may stop. What is
+        // read then is the speed just written, which the settings layer may keep in memory
+        // for the rest of the run, or none at all; never anything else.
         QDir(config_.path()).mkpath(QStringLiteral("Mimble.conf"));
+        const auto removeFolder = qScopeGuard([this] { QDir(config_.path()).rmdir(QStringLiteral("Mimble.conf")); });
         SettingsStore settings;
         settings.writeDragSpeed(0.25f);
-        settings.readDragSpeed();
+        const float speed = settings.readDragSpeed();
+        QVERIFY2(speed == 0.25f || speed == 0.0f, qPrintable(QString::number(double(speed))));
+        QCOMPARE(settings.readPieceSet(), QStringLiteral("Standard"));
         QVERIFY(QFileInfo(settingsFile(config_, QStringLiteral("Mimble"))).isDir());
-        QDir(config_.path()).rmdir(QStringLiteral("Mimble.conf"));
     }
 
     // The check agrees with QSettings itself: a value it finds is one QSettings rebuilds
@@ -327,6 +355,8 @@ private slots:
         sound.stop();
     }
 
+    // Each of them tries the module once and warns once; after that a sound alerts and a
+    // phrase goes unsaid without another try and without another word.
     void withoutTheSoundModuleEverySoundAlertsAndNothingIsSaid()
     {
         QTemporaryDir empty;
@@ -334,6 +364,7 @@ private slots:
         ModuleSpeaker speech(empty.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sound output: ")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sound output: ")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         sound.play(QStringLiteral("SetupSong.wav"));
         sound.stop();
         sound.play(QStringLiteral("Mimble.wav"));
@@ -341,6 +372,7 @@ private slots:
         speech.say(QStringLiteral("Well done!"));
         speech.stop();
         speech.say(QStringLiteral("Try again."));
+        QCOMPARE(sound.alerts, 2);
     }
 
     void realClockSleepsUntilItsDeadline()

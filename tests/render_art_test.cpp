@@ -9,6 +9,8 @@
 #include "render/painting/Scenes.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <cstring>
@@ -390,6 +392,46 @@ private slots:
         QCOMPARE(built.devicePixelRatio(), ratio);
         QCOMPARE(built.size(), painted.size());
         QVERIFY(built.convertToFormat(QImage::Format_ARGB32) == painted.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // What the build renders, seen apart from the code that renders it: the program's
+    // picture against the SVG source drawn here by the SVG renderer itself, at the
+    // device pixel ratio, alone on a clear picture or, for a button without figures, as
+    // the whole picture on white.
+    void builtPicturesShowTheirSources_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("buttonSize");  // invalid: a picture on a clear background
+        QTest::newRow("king") << "piece-king" << 1.0 << QSize();
+        QTest::newRow("knight at 1.5") << "piece-knight" << 1.5 << QSize();
+        QTest::newRow("pawn at 2") << "piece-pawn" << 2.0 << QSize();
+        QTest::newRow("mouse 1 at 1.25") << "mouse-1" << 1.25 << QSize();
+        QTest::newRow("big mouse 0 at 2") << "big-mouse-0" << 2.0 << QSize();
+        QTest::newRow("viewer icon at 1.5") << "icon-viewer" << 1.5 << QSize();
+        QTest::newRow("Quit button") << "button-quit" << 1.0 << QSize(47, 66);
+        QTest::newRow("Happy Cats button at 2") << "button-happy-cats" << 2.0 << QSize(67, 93);
+    }
+    void builtPicturesShowTheirSources()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, buttonSize);
+        QSvgRenderer source(QStringLiteral(MIMBLE_ART_SOURCE_DIR "/") + name + QStringLiteral(".svg"));
+        QVERIFY(source.isValid());
+        const QImage built = Artwork::picture(name, ratio);
+        QVERIFY(!built.isNull());
+        const QSize size = buttonSize.isValid() ? buttonSize : source.defaultSize();
+        QCOMPARE(built.size(), (QSizeF(size) * ratio).toSize());
+
+        QImage expected(built.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(buttonSize.isValid() ? Qt::white : Qt::transparent);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(ratio, ratio);
+        source.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        painter.end();
+        QVERIFY(built.convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32));
     }
 
     // Buttons, icons and the About picture hand out, at each ratio, exactly that ratio's

@@ -240,6 +240,7 @@ private slots:
         QTest::newRow("Black when White's line fails") << afterE4 << "e5 Nf3" << "Black: e7e5 g1f3";
         QTest::newRow("White first when both can") << knights << "Both. 12.Nd4" << "White: c2d4";
         QTest::newRow("5... says Black when both can") << knights << "Both. 12...Nd4" << "Black: c6d4";
+        QTest::newRow("two dots say Black too") << knights << "Both. 12..Nd4" << "Black: c6d4";
         QTest::newRow("en passant inside the line") << "rnbqkbnr/pppppppp/8/4P3/8/8/PPPP1PPP/RNBQKBNR"
                                                     << "3...d5 4.exd6" << "Black: d7d5 e5d6";
         QTest::newRow("no en passant before the first move") << "rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR"

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/Settle.h"
+
 #include "platform/sound/QtSoundPlayer.h"
 
 #include <QDir>
@@ -132,7 +134,7 @@ void SoundPlayerTest::newStartCutsOffTheOld()
     player.steps.clear();
     player.play(folder_.filePath(second));
     QTEST(player.steps, "secondSteps");
-    QCoreApplication::processEvents();  // a load error of the wave would alert now
+    QTest::qWait(mimble::testing::SettleMilliseconds);  // a load error comes from the decoder in the background
     QTEST(player.alerts, "alerts");
 }
 
@@ -145,7 +147,7 @@ void SoundPlayerTest::stopIsHarmlessAnyTime()
     player.stop();
     player.play(folder_.filePath("Missing.wav"));
     player.stop();
-    QCoreApplication::processEvents();
+    QTest::qWait(mimble::testing::SettleMilliseconds);
     QCOMPARE(player.alerts, 1);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/Faults.h"
 #include "support/MimbleRig.h"
 #include "support/RulesText.h"
 
@@ -34,10 +35,15 @@ protected:
 
 enum class Voice { NoOutput, EngineError, NoEngine };
 
+// The offline English engine the package recommends: it plays through Qt's own audio
+// output, so a missing device comes back to it as an error. (Speech-dispatcher plays
+// in a server of its own and tells its client nothing of the kind.)
+const QString ReportingEngine = QStringLiteral("flite");
+
 std::unique_ptr<QtSpeaker> makeSpeaker(Voice voice)
 {
     switch (voice) {
-    case Voice::EngineError: return std::make_unique<EngineWithoutOutputCheck>();
+    case Voice::EngineError: return std::make_unique<EngineWithoutOutputCheck>(ReportingEngine);
     case Voice::NoEngine: return std::make_unique<EngineWithoutOutputCheck>(QStringLiteral("no-such-engine"));
     default: return std::make_unique<QtSpeaker>();
     }
@@ -57,7 +63,14 @@ class SpeechEngineTest : public QObject {
     QTemporaryDir config_;
 
 private slots:
-    void initTestCase() { isolateSettings(config_); }
+    void initTestCase()
+    {
+        isolateSettings(config_);
+        // No sound server answers at this address, so the machine has no audio output for
+        // this test wherever it runs, and the engine meets the missing device itself.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/mimble-test-no-sound-server");
+        QVERIFY(QMediaDevices::audioOutputs().isEmpty());
+    }
 
     // The play window on the real voice: without an output, with an engine that fails
     // on every phrase, with no engine at all. Every time the child plays the same way,
@@ -72,9 +85,8 @@ private slots:
     void playWindowGoesOnWithoutAVoice()
     {
         QFETCH(Voice, voice);
-        const bool engineThere = !QTextToSpeech::availableEngines().isEmpty();
-        if (voice == Voice::EngineError && (!engineThere || !QMediaDevices::audioOutputs().isEmpty()))
-            QSKIP("needs a text-to-speech engine and a machine without audio output");
+        if (voice == Voice::EngineError && !QTextToSpeech::availableEngines().contains(ReportingEngine))
+            MIMBLE_SKIP_FAULT("needs the flite text-to-speech engine (qt6-speech-flite-plugin)");
 
         std::unique_ptr<QtSpeaker> speaker = makeSpeaker(voice);
         MimbleRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));

@@ -3,6 +3,7 @@
 #include "viewer_server.h"
 
 #include "support/MimbleRig.h"
+#include "support/Settle.h"
 
 #include "platform/EventPump.h"
 #include "platform/FakeClock.h"
@@ -163,7 +164,7 @@ private slots:
         QSignalSpy loads(browser.data(), &QWebEngineView::loadStarted);
         windows->showFeedback(feedback());
         QTRY_COMPARE(QApplication::activeWindow(), frame);
-        QCoreApplication::processEvents();
+        QVERIFY2(!loads.wait(SettleMilliseconds), "the page started loading again");
 
         QCOMPARE(view(), browser.data());
         QCOMPARE(browser->page()->requestedUrl(), server.url("/other.htm"));

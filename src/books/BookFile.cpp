@@ -149,11 +149,13 @@ bool BookFileWriter::write(const QString& path, const QByteArray& bytes, QString
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!commit(file)) {
         error = file.errorString();
         return false;
     }
     return true;
 }
+
+bool BookFileWriter::commit(QSaveFile& file) { return file.commit(); }
 
 }  // namespace mimble

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QSaveFile;
+
 #include <string_view>
 #include <vector>
 
@@ -52,6 +54,11 @@ class BookFileWriter {
 public:
     virtual ~BookFileWriter() = default;
     virtual bool write(const QString& path, const QByteArray& bytes, QString& error);
+
+protected:
+    // The last step: the new file, written in full, takes the old one's place. False when
+    // the system refuses that; the new file is then gone.
+    virtual bool commit(QSaveFile& file);
 };
 
 }  // namespace mimble

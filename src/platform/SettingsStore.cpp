@@ -72,12 +72,21 @@ bool setAside(const QString& path)
 QString SettingsStore::read(const QString& application, const QString& section, const QString& key,
                             const QString& fallback) const
 {
+    return readKeys(application, section, {key}, fallback).constFirst();
+}
+
+QStringList SettingsStore::readKeys(const QString& application, const QString& section, const QStringList& keys,
+                                    const QString& fallback) const
+{
     const QStringList files = settingsFiles(application);
     if (std::any_of(files.begin(), files.end(), holdsStoredObject))
-        return fallback;
+        return QStringList(keys.size(), fallback);
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, application);
     store.beginGroup(section);
-    return store.value(key, fallback).toString();
+    QStringList values;
+    for (const QString& key : keys)
+        values.append(store.value(key, fallback).toString());
+    return values;
 }
 
 void SettingsStore::write(const QString& application, const QString& section, const QString& key,
@@ -195,10 +204,11 @@ bool SettingsStore::writePlayerSettings(const QString& playerFolder, const Playe
 
 ViewerPlacement SettingsStore::readViewerPlacement() const
 {
-    auto value = [this](const char* key) {
-        return placementValue(read(ApplicationTitle, ViewerSection, QString::fromLatin1(key), QString()));
-    };
-    return {value("MainLeft"), value("MainTop"), value("MainWidth"), value("MainHeight")};
+    const QStringList values = readKeys(ApplicationTitle, ViewerSection,
+                                        {QStringLiteral("MainLeft"), QStringLiteral("MainTop"),
+                                         QStringLiteral("MainWidth"), QStringLiteral("MainHeight")},
+                                        QString());
+    return {placementValue(values[0]), placementValue(values[1]), placementValue(values[2]), placementValue(values[3])};
 }
 
 void SettingsStore::writeViewerPlacement(float left, float top, float width, float height)

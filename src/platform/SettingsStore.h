@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -75,6 +76,9 @@ protected:
 
     virtual QString read(const QString& application, const QString& section, const QString& key,
                          const QString& fallback) const;
+    // Several keys of one section with one look at the files, in the order of `keys`.
+    virtual QStringList readKeys(const QString& application, const QString& section, const QStringList& keys,
+                                 const QString& fallback) const;
     virtual void write(const QString& application, const QString& section, const QString& key,
                        const QString& value);
     // The same for a settings file named by its path; `values` are (section/key, value)

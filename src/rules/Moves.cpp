@@ -160,19 +160,12 @@ void Position::addCastling(std::vector<Move>& moves) const
 
 std::vector<Move> Position::legalMoves() const
 {
-    std::vector<Move> moves;
-    moves.reserve(48);
-    addPseudoMoves(moves);
-    std::erase_if(moves, [this](const Move& m) { return after(m).kingAttacked(side_); });
-    return moves;
+    return legalMovesThat([](const Move&) { return true; });
 }
 
 bool Position::isLegal(const Move& move) const
 {
-    for (const Move& m : legalMoves())
-        if (m == move)
-            return true;
-    return false;
+    return !legalMovesThat([&move](const Move& m) { return m == move; }).empty();
 }
 
 bool Position::hasLegalMove() const

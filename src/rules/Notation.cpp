@@ -123,9 +123,10 @@ std::string toSan(const Position& position, const Move& move)
             text += std::string{'=', move.promotion};
     } else {
         bool clash = false, sameFile = false, sameRank = false;
-        for (const Move& other : position.legalMoves()) {
-            if (other.to != move.to || other.from == move.from || kindAt(position, other.from) != kind)
-                continue;
+        const auto rival = [&](const Move& other) {
+            return other.to == move.to && other.from != move.from && kindAt(position, other.from) == kind;
+        };
+        for (const Move& other : position.legalMovesThat(rival)) {
             clash = true;
             sameFile = sameFile || fileOf(other.from) == fileOf(move.from);
             sameRank = sameRank || rankOf(other.from) == rankOf(move.from);
@@ -150,23 +151,19 @@ std::optional<Move> fromSan(const Position& position, std::string_view text)
     const std::optional<SanText> san = parseSan(text);
     if (!san)
         return std::nullopt;
-    std::optional<Move> found;
-    for (const Move& move : position.legalMoves()) {
-        if (san->castle) {
-            if (!isCastling(position, move) || (move.to > move.from) != (san->castle == 1))
-                continue;
-        } else if (isCastling(position, move) && san->kind == 'K') {
-            continue;  // the king's two-square step is written as castling only
-        } else if (kindAt(position, move.from) != san->kind || move.to != san->to || move.promotion != san->promotion
-                   || (san->fromFile >= 0 && fileOf(move.from) != san->fromFile)
-                   || (san->fromRank >= 0 && rankOf(move.from) != san->fromRank)) {
-            continue;
-        }
-        if (found)
-            return std::nullopt;  // more than one move fits
-        found = move;
-    }
-    return found;
+    const auto named = [&](const Move& move) {
+        if (san->castle)
+            return isCastling(position, move) && (move.to > move.from) == (san->castle == 1);
+        if (isCastling(position, move) && san->kind == 'K')
+            return false;  // the king's two-square step is written as castling only
+        return kindAt(position, move.from) == san->kind && move.to == san->to && move.promotion == san->promotion
+            && (san->fromFile < 0 || fileOf(move.from) == san->fromFile)
+            && (san->fromRank < 0 || rankOf(move.from) == san->fromRank);
+    };
+    const std::vector<Move> fitting = position.legalMovesThat(named);
+    if (fitting.size() != 1)
+        return std::nullopt;  // no move fits, or more than one
+    return fitting.front();
 }
 
 bool looksLikeSan(std::string_view text) { return parseSan(text).has_value(); }

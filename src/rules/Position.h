@@ -47,6 +47,18 @@ public:
     int fullmoveNumber() const { return fullmove_; }     // from 1, counted up after each move of Black
 
     std::vector<Move> legalMoves() const;
+    // The legal moves among those `fits` takes. Only those are tried for the safety of
+    // the mover's king, so a narrow choice (one piece, one square) costs far less than
+    // every legal move.
+    template <typename Fits>
+    std::vector<Move> legalMovesThat(Fits fits) const
+    {
+        std::vector<Move> moves;
+        moves.reserve(48);
+        addPseudoMoves(moves);
+        std::erase_if(moves, [&](const Move& m) { return !fits(m) || after(m).kingAttacked(side_); });
+        return moves;
+    }
     bool isLegal(const Move& move) const;
     Position after(const Move& move) const;  // move must be legal
     bool inCheck() const;

@@ -3,7 +3,7 @@
 #include "windows/RegistryExport.h"
 
 #include <QStringDecoder>
-#include <QStringList>
+#include <QStringTokenizer>
 
 #include <optional>
 
@@ -23,7 +23,7 @@ constexpr Root Roots[] = {
     {"HKEY_CURRENT_CONFIG", "HKCC", 0x80000005u},
 };
 
-std::optional<std::uint32_t> rootHandle(const QString& name)
+std::optional<std::uint32_t> rootHandle(QStringView name)
 {
     for (const Root& root : Roots)
         if (name.compare(QLatin1String(root.name), Qt::CaseInsensitive) == 0
@@ -34,14 +34,15 @@ std::optional<std::uint32_t> rootHandle(const QString& name)
 
 QString folded(QString text) { return text.toCaseFolded(); }
 
-QString keyId(std::uint32_t root, QString path)
+// The root and the key path without the blanks and backslashes around it, case-folded.
+std::pair<std::uint32_t, QString> keyId(std::uint32_t root, QStringView path)
 {
     path = path.trimmed();
-    while (path.startsWith(QLatin1Char('\\')))
-        path.remove(0, 1);
-    while (path.endsWith(QLatin1Char('\\')))
+    while (path.startsWith(u'\\'))
+        path = path.sliced(1);
+    while (path.endsWith(u'\\'))
         path.chop(1);
-    return QString::number(root, 16) + QLatin1Char('\\') + folded(path);
+    return {root, path.toString().toCaseFolded()};
 }
 
 QString decodeFile(const QByteArray& bytes)
@@ -59,11 +60,12 @@ QString decodeFile(const QByteArray& bytes)
 
 // Reads a quoted text starting at `at` (on the opening quote), with \\ and \" escapes;
 // `at` ends just past the closing quote.
-std::optional<QString> quoted(const QString& line, qsizetype& at)
+std::optional<QString> quoted(QStringView line, qsizetype& at)
 {
     if (at >= line.size() || line[at] != QLatin1Char('"'))
         return std::nullopt;
     QString text;
+    text.reserve(line.size() - at);
     for (++at; at < line.size(); ++at) {
         const QChar c = line[at];
         if (c == QLatin1Char('"')) {
@@ -102,27 +104,27 @@ std::optional<QByteArray> hexBytes(const QString& list)
 bool isTextType(std::uint32_t type) { return type == 1 || type == 2 || type == 7; }
 
 // The data after '=': "text", dword:, hex: or hex(N):.
-std::optional<Registry::Value> parseData(const QString& data, bool wideText)
+std::optional<Registry::Value> parseData(QStringView data, bool wideText)
 {
     Registry::Value value;
-    if (data.startsWith(QLatin1Char('"'))) {
+    if (data.startsWith(u'"')) {
         qsizetype at = 0;
         const std::optional<QString> text = quoted(data, at);
-        if (!text || !data.mid(at).trimmed().isEmpty())
+        if (!text || !data.sliced(at).trimmed().isEmpty())
             return std::nullopt;
         value.type = Registry::ValueType::String;
         value.data = text->toLocal8Bit() + '\0';
         return value;
     }
-    const qsizetype colon = data.indexOf(QLatin1Char(':'));
+    const qsizetype colon = data.indexOf(u':');
     if (colon < 0)
         return std::nullopt;
-    const QString kind = data.left(colon).trimmed().toLower();
-    const QString rest = data.mid(colon + 1).trimmed();
-    if (kind == QLatin1String("dword")) {
+    const QStringView kind = data.left(colon).trimmed();
+    const QStringView rest = data.sliced(colon + 1).trimmed();
+    if (kind.compare(u"dword", Qt::CaseInsensitive) == 0) {
         bool ok = false;
         const uint number = rest.toUInt(&ok, 16);
-        if (!ok || rest.size() > 8 || rest.startsWith(QLatin1Char('+')) || rest.startsWith(QLatin1Char('-')))
+        if (!ok || rest.size() > 8 || rest.startsWith(u'+') || rest.startsWith(u'-'))
             return std::nullopt;
         value.type = Registry::ValueType::Dword;
         for (int i = 0; i < 4; ++i)
@@ -130,15 +132,15 @@ std::optional<Registry::Value> parseData(const QString& data, bool wideText)
         return value;
     }
     std::uint32_t type = 3;
-    if (kind.startsWith(QLatin1String("hex(")) && kind.endsWith(QLatin1Char(')'))) {
+    if (kind.startsWith(u"hex(", Qt::CaseInsensitive) && kind.endsWith(u')')) {
         bool ok = false;
-        type = kind.mid(4, kind.size() - 5).toUInt(&ok, 16);
+        type = kind.sliced(4, kind.size() - 5).toUInt(&ok, 16);
         if (!ok)
             return std::nullopt;
-    } else if (kind != QLatin1String("hex")) {
+    } else if (kind.compare(u"hex", Qt::CaseInsensitive) != 0) {
         return std::nullopt;
     }
-    std::optional<QByteArray> bytes = hexBytes(rest);
+    std::optional<QByteArray> bytes = hexBytes(rest.toString());
     if (!bytes)
         return std::nullopt;
     // Text values of version 5 exports are UTF-16LE; a narrow read gets them as 8-bit text.
@@ -151,29 +153,33 @@ std::optional<Registry::Value> parseData(const QString& data, bool wideText)
     return value;
 }
 
-// Joins lines that end in a backslash with the line after them.
-QStringList logicalLines(const QString& text)
+// Hands each line, trimmed, to `take`, after joining the lines that end in a backslash
+// with the line after them; stops when `take` says false. A line that needs no joining
+// is looked at in place, not copied.
+template <typename Take>
+void forEachLogicalLine(const QString& text, Take take)
 {
-    QStringList lines;
-    QString pending;
+    QString pending, joined;
     bool continuing = false;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        if (line.endsWith(u'\r'))
             line.chop(1);
-        if (continuing)
-            line = pending + line.trimmed();
-        const QString right = line.trimmed();
-        continuing = right.endsWith(QLatin1Char('\\')) && !right.startsWith(QLatin1Char('['))
-                     && !right.startsWith(QLatin1Char(';'));
         if (continuing) {
-            pending = right.left(right.size() - 1);
+            joined = pending;
+            joined += line.trimmed();
+            line = joined;
+        }
+        const QStringView right = line.trimmed();
+        continuing = right.endsWith(u'\\') && !right.startsWith(u'[') && !right.startsWith(u';');
+        if (continuing) {
+            pending = right.chopped(1).toString();
             continue;
         }
-        lines.append(line.trimmed());
+        if (!take(right))
+            return;
     }
     if (continuing)
-        lines.append(pending);
-    return lines;
+        take(QStringView(pending));
 }
 
 }  // namespace
@@ -181,57 +187,54 @@ QStringList logicalLines(const QString& text)
 RegistryExport RegistryExport::parse(const QByteArray& bytes)
 {
     RegistryExport result;
-    const QStringList lines = logicalLines(decodeFile(bytes));
-    qsizetype first = 0;
-    while (first < lines.size() && lines[first].isEmpty())
-        ++first;
-    if (first == lines.size())
-        return result;
-    bool wideText = false;
-    if (lines[first] == QLatin1String("Windows Registry Editor Version 5.00"))
-        wideText = true;
-    else if (lines[first] != QLatin1String("REGEDIT4"))
-        return result;
-
+    bool header = false, wideText = false;
     QHash<QString, Registry::Value>* section = nullptr;
-    for (qsizetype i = first + 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
+    forEachLogicalLine(decodeFile(bytes), [&](QStringView line) {
+        if (!header) {
+            if (line.isEmpty())
+                return true;
+            if (line == QLatin1String("Windows Registry Editor Version 5.00"))
+                wideText = true;
+            else if (line != QLatin1String("REGEDIT4"))
+                return false;
+            header = true;
+            return true;
+        }
+        if (line.isEmpty() || line.startsWith(u';'))
+            return true;
+        if (line.startsWith(u'[')) {
             section = nullptr;
-            if (!line.endsWith(QLatin1Char(']')) || line.startsWith(QLatin1String("[-")))
-                continue;  // a deleted key's values are not read
-            const QString path = line.mid(1, line.size() - 2);
-            const qsizetype slash = path.indexOf(QLatin1Char('\\'));
+            if (!line.endsWith(u']') || line.startsWith(u"[-"))
+                return true;  // a deleted key's values are not read
+            const QStringView path = line.sliced(1, line.size() - 2);
+            const qsizetype slash = path.indexOf(u'\\');
             const std::optional<std::uint32_t> root = rootHandle(slash < 0 ? path : path.left(slash));
             if (root)
-                section = &result.keys_[keyId(*root, slash < 0 ? QString() : path.mid(slash + 1))];
-            continue;
+                section = &result.keys_[keyId(*root, slash < 0 ? QStringView() : path.sliced(slash + 1))];
+            return true;
         }
         if (!section)
-            continue;
+            return true;
         QString name;
         qsizetype at = 0;
-        if (line.startsWith(QLatin1Char('@'))) {
+        if (line.startsWith(u'@')) {
             at = 1;
         } else {
-            const std::optional<QString> quotedName = quoted(line, at);
+            std::optional<QString> quotedName = quoted(line, at);
             if (!quotedName)
-                continue;
-            name = *quotedName;
+                return true;
+            name = std::move(*quotedName);
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='), at);
-        if (equals < 0 || !line.mid(at, equals - at).trimmed().isEmpty())
-            continue;
-        const QString data = line.mid(equals + 1).trimmed();
-        if (data == QLatin1String("-")) {
+        const qsizetype equals = line.indexOf(u'=', at);
+        if (equals < 0 || !line.sliced(at, equals - at).trimmed().isEmpty())
+            return true;
+        const QStringView data = line.sliced(equals + 1).trimmed();
+        if (data == QLatin1String("-"))
             section->remove(folded(name));
-            continue;
-        }
-        if (const std::optional<Registry::Value> value = parseData(data, wideText))
+        else if (const std::optional<Registry::Value> value = parseData(data, wideText))
             section->insert(folded(name), *value);
-    }
+        return true;
+    });
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 namespace mimble {
 
@@ -27,7 +28,9 @@ public:
     qsizetype keyCount() const { return keys_.size(); }
 
 private:
-    QHash<QString, QHash<QString, Registry::Value>> keys_;
+    // A key: its root, and its path case-folded, without backslashes around it.
+    using KeyId = std::pair<std::uint32_t, QString>;
+    QHash<KeyId, QHash<QString, Registry::Value>> keys_;
 };
 
 }  // namespace mimble

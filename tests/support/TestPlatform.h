@@ -69,25 +69,6 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
-// Makes a folder refuse new files, also for root (through the immutable attribute).
-// False when the machine cannot do that.
-inline bool lockFolder(const QString& path)
-{
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(QDir(path).filePath(QStringLiteral(".probe")));
-    if (!probe.open(QIODevice::WriteOnly))
-        return true;
-    probe.close();
-    probe.remove();
-    return QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-}
-
-inline void unlockFolder(const QString& path)
-{
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
