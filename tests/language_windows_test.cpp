@@ -1,14 +1,21 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MimbleRig.h"
+#include "support/PlayerData.h"
 #include "support/RulesText.h"
 
+#include "books/BookFile.h"
 #include "books/PuzzleGoal.h"
 #include "platform/Language.h"
 #include "play/PlayTexts.h"
 #include "play/PromotionBar.h"
 #include "play/SpeechLine.h"
 #include "play/frmPlay.h"
+#include "players/PlayerChooser.h"
+#include "players/PlayerFolders.h"
+#include "players/PlayerForm.h"
+#include "players/PlayerSession.h"
+#include "players/PlayersDialog.h"
 #include "positions/SpeechBox.h"
 #include "windows/frmAbout.h"
 
@@ -84,7 +91,7 @@ QString cut(QWidget* widget)
         const QSize need = metrics.size(Qt::TextShowMnemonic, push->text());
         return need.width() <= room.width() && need.height() <= room.height() ? QString() : describe(push, push->text());
     }
-    if (auto* tool = qobject_cast<QToolButton*>(widget)) {
+    if (auto* tool = qobject_cast<QToolButton*>(widget); tool && !tool->text().isEmpty()) {
         QStyleOptionToolButton option;
         option.initFrom(tool);
         option.text = tool->text();
@@ -128,13 +135,17 @@ QStringList twice(const QString& where, const QStringList& texts)
     return faults;
 }
 
-// A window's shortcuts: its buttons with its menu bar's titles, then each menu's entries.
+// A window's shortcuts: its buttons and the labels that lead to a field, with its menu
+// bar's titles, then each menu's entries.
 QStringList repeatedShortcuts(QWidget* window)
 {
     QStringList texts;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (button->window() == window)
             texts << button->text();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->window() == window && label->buddy())
+            texts << label->text();
     QStringList faults;
     if (const QMenuBar* bar = window->findChild<QMenuBar*>()) {
         for (const QAction* action : bar->actions()) {
@@ -254,9 +265,19 @@ private slots:
         if (QFontMetrics(rig.grid().font()).horizontalAdvance(books) > rig.grid().columnWidth(0) - 1)
             faults << QStringLiteral("grid heading: ") + books;
 
+        // A family of two: the play window shows whose book it is, with its Players button.
+        const PlayerData data(config_);
+        data.firstPlayer();
+        data.player(QStringLiteral("Ben"), QStringLiteral("dog"));
+        BookFileWriter writer;
+        PlayerFolders folders(data.folder.path(), rig.fakes.settings, writer);
+        PlayerSession session{folders, data.sample, *folders.find(QStringLiteral("Ben"))};
+        rig.window->setPlayerSession(&session);
+
         QTest::mouseClick(rig.window->cmdPlay, Qt::LeftButton);
         frmPlay& play = *rig.window->playWindow();
         play.promotion->offer(true);  // the pawn's choice, shown
+        play.cmdMissed->setText(PlayText::missedOnes());  // as when puzzles are missed, with its key
         faults << cutTexts(&play);
         // Every sentence of the window in the line under the board, in turn; the line
         // above it holds who is to move with every goal in the width the window opened
@@ -276,10 +297,20 @@ private slots:
         about.show();
         faults << cutTexts(&about);
 
+        // The players' windows: "Who is playing?", the parents' dialog and its form that
+        // names a player.
+        PlayerChooser chooser({folders, rig.fakes.settings, rig.fakes.speech, rig.fakes.messages, data.sample});
+        PlayersDialog players({folders, rig.fakes.messages, data.sample, nullptr}, nullptr);
+        PlayerForm form(QStringLiteral("Ben"), QStringLiteral("Ben"), QStringLiteral("dog"), {}, nullptr);
+        const QList<QWidget*> playerWindows{&chooser, &players, &form};
+        for (QWidget* window : playerWindows) {
+            window->show();
+            faults << cutTexts(window);
+        }
+
         if (!catalogue.isEmpty()) {
             // The described English captions "&File" and "&FeedBack" share their letter.
-            for (QWidget* window : {static_cast<QWidget*>(rig.window.get()), static_cast<QWidget*>(&play),
-                                    static_cast<QWidget*>(&about)})
+            for (QWidget* window : QList<QWidget*>{rig.window.get(), &play, &about} + playerWindows)
                 faults << repeatedShortcuts(window);
         }
         play.close();

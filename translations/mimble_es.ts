@@ -98,6 +98,165 @@
     </message>
 </context>
 <context>
+    <name>PlayerFolders</name>
+    <message>
+        <source></source>
+        <comment>Messages to parents when a player&apos;s folder, book or settings cannot be made, read or written. %1 is a player&apos;s name; the other placeholders are folders, files or the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be read: %2</source>
+        <translation>No se puede leer la carpeta de %1: %2</translation>
+    </message>
+    <message>
+        <source>The puzzle book of %1 cannot be read: %2 (%3)</source>
+        <translation>No se puede leer el libro de problemas de %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The players&apos; folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta de los jugadores %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be made in %2: %3</source>
+        <translation>No se puede crear la carpeta de %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be written in %2.</source>
+        <translation>No se pudieron escribir los ajustes de %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 could not be put in place in %2.</source>
+        <translation>No se pudo colocar la carpeta de %1 en %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the folder %2 could not be renamed.</source>
+        <translation>No se pudo cambiar el nombre de %1: no se pudo cambiar el nombre de la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>%1 is the only player: there must always be one.</source>
+        <translation>%1 es el único jugador: siempre tiene que haber uno.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved aside to %2.</source>
+        <translation>No se pudo apartar %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The sample book %1 cannot be read: %2</source>
+        <translation>No se puede leer el libro de ejemplo %1: %2</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <translation>No se pudo escribir el libro %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source></source>
+        <comment>Why a name typed for a player cannot be taken, shown under the name field of the players&apos; form.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Escribe el nombre del jugador, por favor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %n characters.</source>
+        <translation>
+            <numerusform>Un nombre puede tener como mucho %n carácter.</numerusform>
+            <numerusform>Un nombre puede tener como mucho %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a player with this name.</source>
+        <translation>Ya hay un jugador con este nombre.</translation>
+    </message>
+    <message>
+        <source>A name cannot start with a dot.</source>
+        <translation>Un nombre no puede empezar con un punto.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold any of the characters / \ : * ? &quot; &lt; &gt; |, nor tabs or line breaks.</source>
+        <translation>Un nombre no puede tener ninguno de los caracteres / \ : * ? &quot; &lt; &gt; |, ni tabuladores ni saltos de línea.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPictures</name>
+    <message>
+        <source></source>
+        <comment>The animals a player can have as a picture: read by screen readers and shown as tooltips.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Perro</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Conejo</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Oso</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Zorro</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Búho</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <translation>Rana</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pingüino</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>León</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStart</name>
+    <message>
+        <source></source>
+        <comment>Errors of the command line&apos;s --player option, written to the terminal: keep &quot;mimble:&quot; and &quot;--player&quot; as they are.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>mimble: --player needs the name of a player.</source>
+        <translation>mimble: --player necesita el nombre de un jugador.</translation>
+    </message>
+    <message>
+        <source>mimble: there is no player called &quot;%1&quot;. The players are: %2.</source>
+        <translation>mimble: no hay ningún jugador llamado «%1». Los jugadores son: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be opened: %2</source>
+        <translation>No se puede abrir la carpeta de %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PuzzlePlay</name>
     <message>
         <source></source>
@@ -481,6 +640,110 @@
         <source>empty</source>
         <extracomment>A square with no piece on it.</extracomment>
         <translation>vacía</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerBadge</name>
+    <message>
+        <source></source>
+        <comment>The player&apos;s name and picture above the play window&apos;s board, with the button that opens the players&apos; dialog for parents. Its letter after &quot;&amp;&quot; must differ from the play window&apos;s other buttons&apos;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>&amp;Jugadores...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Jugador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerChooser</name>
+    <message>
+        <source></source>
+        <comment>&quot;Who is playing?&quot;, shown first when a family has two players or more: a big picture with a name for each child. The question is also said aloud.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>¿Quién juega?</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>&amp;Jugadores...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerForm</name>
+    <message>
+        <source></source>
+        <comment>The form of the players&apos; dialog for a new player or a change: a name and one of the animal pictures.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Dibujo:</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayersDialog</name>
+    <message>
+        <source></source>
+        <comment>The parents&apos; dialog that adds, changes and removes players. %1 is a player&apos;s name.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>&amp;Cambiar...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nuevo jugador</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Cambiar %1</translation>
+    </message>
+    <message>
+        <source>%1 is playing now. Choose another player at the next start to remove %1.</source>
+        <translation>%1 está jugando ahora. Elija otro jugador en el próximo inicio para quitar a %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1? The puzzles %1 has solved are kept in the folder %2.</source>
+        <translation>¿Quitar a %1? Los problemas que %1 ha resuelto se guardan en la carpeta %2.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,165 @@
     </message>
 </context>
 <context>
+    <name>PlayerFolders</name>
+    <message>
+        <source></source>
+        <comment>Messages to parents when a player&apos;s folder, book or settings cannot be made, read or written. %1 is a player&apos;s name; the other placeholders are folders, files or the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be read: %2</source>
+        <translation>Le dossier de %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The puzzle book of %1 cannot be read: %2 (%3)</source>
+        <translation>Le livre d&apos;énigmes de %1 ne peut pas être lu&#xa0;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The players&apos; folder %1 cannot be made.</source>
+        <translation>Le dossier des joueurs %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be made in %2: %3</source>
+        <translation>Le dossier de %1 ne peut pas être créé dans %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be written in %2.</source>
+        <translation>Les réglages de %1 n&apos;ont pas pu être écrits dans %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 could not be put in place in %2.</source>
+        <translation>Le dossier de %1 n&apos;a pas pu être mis en place dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the folder %2 could not be renamed.</source>
+        <translation>%1 n&apos;a pas pu être renommé&#xa0;: le dossier %2 n&apos;a pas pu être renommé.</translation>
+    </message>
+    <message>
+        <source>%1 is the only player: there must always be one.</source>
+        <translation>%1 est le seul joueur&#xa0;: il en faut toujours un.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved aside to %2.</source>
+        <translation>%1 n&apos;a pas pu être mis de côté dans %2.</translation>
+    </message>
+    <message>
+        <source>The sample book %1 cannot be read: %2</source>
+        <translation>Le livre d&apos;exemple %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <translation>Le livre %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source></source>
+        <comment>Why a name typed for a player cannot be taken, shown under the name field of the players&apos; form.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Tape le nom du joueur, s&apos;il te plaît.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %n characters.</source>
+        <translation>
+            <numerusform>Un nom peut avoir au plus %n caractère.</numerusform>
+            <numerusform>Un nom peut avoir au plus %n caractères.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a player with this name.</source>
+        <translation>Il y a déjà un joueur avec ce nom.</translation>
+    </message>
+    <message>
+        <source>A name cannot start with a dot.</source>
+        <translation>Un nom ne peut pas commencer par un point.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold any of the characters / \ : * ? &quot; &lt; &gt; |, nor tabs or line breaks.</source>
+        <translation>Un nom ne peut contenir aucun des caractères / \&#xa0;: *&#xa0;? &quot; &lt; &gt; |, ni tabulation ni saut de ligne.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPictures</name>
+    <message>
+        <source></source>
+        <comment>The animals a player can have as a picture: read by screen readers and shown as tooltips.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Chien</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Lapin</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Ours</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Renard</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Hibou</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <translation>Grenouille</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pingouin</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Lion</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStart</name>
+    <message>
+        <source></source>
+        <comment>Errors of the command line&apos;s --player option, written to the terminal: keep &quot;mimble:&quot; and &quot;--player&quot; as they are.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>mimble: --player needs the name of a player.</source>
+        <translation>mimble&#xa0;: --player demande le nom d&apos;un joueur.</translation>
+    </message>
+    <message>
+        <source>mimble: there is no player called &quot;%1&quot;. The players are: %2.</source>
+        <translation>mimble&#xa0;: il n&apos;y a pas de joueur nommé «&#xa0;%1&#xa0;». Les joueurs sont&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be opened: %2</source>
+        <translation>Le dossier de %1 ne peut pas être ouvert&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>PuzzlePlay</name>
     <message>
         <source></source>
@@ -481,6 +640,110 @@
         <source>empty</source>
         <extracomment>A square with no piece on it.</extracomment>
         <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerBadge</name>
+    <message>
+        <source></source>
+        <comment>The player&apos;s name and picture above the play window&apos;s board, with the button that opens the players&apos; dialog for parents. Its letter after &quot;&amp;&quot; must differ from the play window&apos;s other buttons&apos;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>&amp;Joueurs...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Joueur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerChooser</name>
+    <message>
+        <source></source>
+        <comment>&quot;Who is playing?&quot;, shown first when a family has two players or more: a big picture with a name for each child. The question is also said aloud.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Qui joue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>&amp;Joueurs...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerForm</name>
+    <message>
+        <source></source>
+        <comment>The form of the players&apos; dialog for a new player or a change: a name and one of the animal pictures.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Image&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayersDialog</name>
+    <message>
+        <source></source>
+        <comment>The parents&apos; dialog that adds, changes and removes players. %1 is a player&apos;s name.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Retirer...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nouveau joueur</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>%1 is playing now. Choose another player at the next start to remove %1.</source>
+        <translation>%1 joue en ce moment. Choisissez un autre joueur au prochain démarrage pour retirer %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1? The puzzles %1 has solved are kept in the folder %2.</source>
+        <translation>Retirer %1&#xa0;? Les énigmes que %1 a résolues restent dans le dossier %2.</translation>
     </message>
 </context>
 <context>

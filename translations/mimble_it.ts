@@ -98,6 +98,165 @@
     </message>
 </context>
 <context>
+    <name>PlayerFolders</name>
+    <message>
+        <source></source>
+        <comment>Messages to parents when a player&apos;s folder, book or settings cannot be made, read or written. %1 is a player&apos;s name; the other placeholders are folders, files or the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be read: %2</source>
+        <translation>Non si può leggere la cartella di %1: %2</translation>
+    </message>
+    <message>
+        <source>The puzzle book of %1 cannot be read: %2 (%3)</source>
+        <translation>Non si può leggere il libro dei problemi di %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The players&apos; folder %1 cannot be made.</source>
+        <translation>Non si può creare la cartella dei giocatori %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be made in %2: %3</source>
+        <translation>Non si può creare la cartella di %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be written in %2.</source>
+        <translation>Non è stato possibile scrivere le impostazioni di %1 in %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 could not be put in place in %2.</source>
+        <translation>Non è stato possibile mettere a posto la cartella di %1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the folder %2 could not be renamed.</source>
+        <translation>Non è stato possibile rinominare %1: la cartella %2 non si è potuta rinominare.</translation>
+    </message>
+    <message>
+        <source>%1 is the only player: there must always be one.</source>
+        <translation>%1 è l&apos;unico giocatore: ce ne deve sempre essere uno.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Non si può creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved aside to %2.</source>
+        <translation>Non è stato possibile spostare %1 da parte in %2.</translation>
+    </message>
+    <message>
+        <source>The sample book %1 cannot be read: %2</source>
+        <translation>Non si può leggere il libro di esempio %1: %2</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <translation>Non è stato possibile scrivere il libro %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source></source>
+        <comment>Why a name typed for a player cannot be taken, shown under the name field of the players&apos; form.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Scrivi il nome del giocatore, per favore.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %n characters.</source>
+        <translation>
+            <numerusform>Un nome può avere al massimo %n carattere.</numerusform>
+            <numerusform>Un nome può avere al massimo %n caratteri.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a player with this name.</source>
+        <translation>C&apos;è già un giocatore con questo nome.</translation>
+    </message>
+    <message>
+        <source>A name cannot start with a dot.</source>
+        <translation>Un nome non può cominciare con un punto.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold any of the characters / \ : * ? &quot; &lt; &gt; |, nor tabs or line breaks.</source>
+        <translation>Un nome non può contenere nessuno dei caratteri / \ : * ? &quot; &lt; &gt; |, né tabulazioni né a capo.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPictures</name>
+    <message>
+        <source></source>
+        <comment>The animals a player can have as a picture: read by screen readers and shown as tooltips.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Gatto</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Cane</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Coniglio</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Orso</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Volpe</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Gufo</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <translation>Rana</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pinguino</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Leone</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Topo</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStart</name>
+    <message>
+        <source></source>
+        <comment>Errors of the command line&apos;s --player option, written to the terminal: keep &quot;mimble:&quot; and &quot;--player&quot; as they are.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>mimble: --player needs the name of a player.</source>
+        <translation>mimble: --player vuole il nome di un giocatore.</translation>
+    </message>
+    <message>
+        <source>mimble: there is no player called &quot;%1&quot;. The players are: %2.</source>
+        <translation>mimble: non c&apos;è nessun giocatore di nome «%1». I giocatori sono: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be opened: %2</source>
+        <translation>Non si può aprire la cartella di %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PuzzlePlay</name>
     <message>
         <source></source>
@@ -481,6 +640,110 @@
         <source>empty</source>
         <extracomment>A square with no piece on it.</extracomment>
         <translation>vuota</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerBadge</name>
+    <message>
+        <source></source>
+        <comment>The player&apos;s name and picture above the play window&apos;s board, with the button that opens the players&apos; dialog for parents. Its letter after &quot;&amp;&quot; must differ from the play window&apos;s other buttons&apos;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>&amp;Giocatori...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Giocatore: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerChooser</name>
+    <message>
+        <source></source>
+        <comment>&quot;Who is playing?&quot;, shown first when a family has two players or more: a big picture with a name for each child. The question is also said aloud.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Chi gioca?</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>&amp;Giocatori...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerForm</name>
+    <message>
+        <source></source>
+        <comment>The form of the players&apos; dialog for a new player or a change: a name and one of the animal pictures.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Figura:</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayersDialog</name>
+    <message>
+        <source></source>
+        <comment>The parents&apos; dialog that adds, changes and removes players. %1 is a player&apos;s name.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Aggiungi...</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Rimuovi...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nuovo giocatore</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifica %1</translation>
+    </message>
+    <message>
+        <source>%1 is playing now. Choose another player at the next start to remove %1.</source>
+        <translation>%1 sta giocando adesso. Scegliete un altro giocatore al prossimo avvio per rimuovere %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1? The puzzles %1 has solved are kept in the folder %2.</source>
+        <translation>Rimuovere %1? I problemi che %1 ha risolto restano nella cartella %2.</translation>
     </message>
 </context>
 <context>

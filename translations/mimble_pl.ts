@@ -99,6 +99,166 @@
     </message>
 </context>
 <context>
+    <name>PlayerFolders</name>
+    <message>
+        <source></source>
+        <comment>Messages to parents when a player&apos;s folder, book or settings cannot be made, read or written. %1 is a player&apos;s name; the other placeholders are folders, files or the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be read: %2</source>
+        <translation>Nie da się odczytać folderu gracza %1: %2</translation>
+    </message>
+    <message>
+        <source>The puzzle book of %1 cannot be read: %2 (%3)</source>
+        <translation>Nie da się odczytać książki z zadaniami gracza %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The players&apos; folder %1 cannot be made.</source>
+        <translation>Nie da się utworzyć folderu graczy %1.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be made in %2: %3</source>
+        <translation>Nie da się utworzyć folderu gracza %1 w %2: %3</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be written in %2.</source>
+        <translation>Nie udało się zapisać ustawień gracza %1 w %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 could not be put in place in %2.</source>
+        <translation>Nie udało się umieścić folderu gracza %1 w %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the folder %2 could not be renamed.</source>
+        <translation>Nie udało się zmienić nazwy gracza %1: nie udało się zmienić nazwy folderu %2.</translation>
+    </message>
+    <message>
+        <source>%1 is the only player: there must always be one.</source>
+        <translation>%1 to jedyny gracz: zawsze musi być co najmniej jeden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Nie da się utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved aside to %2.</source>
+        <translation>Nie udało się odłożyć gracza %1 do %2.</translation>
+    </message>
+    <message>
+        <source>The sample book %1 cannot be read: %2</source>
+        <translation>Nie da się odczytać przykładowej książki %1: %2</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <translation>Nie udało się zapisać książki %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source></source>
+        <comment>Why a name typed for a player cannot be taken, shown under the name field of the players&apos; form.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Wpisz imię gracza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %n characters.</source>
+        <translation>
+            <numerusform>Imię może mieć najwyżej %n znak.</numerusform>
+            <numerusform>Imię może mieć najwyżej %n znaki.</numerusform>
+            <numerusform>Imię może mieć najwyżej %n znaków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a player with this name.</source>
+        <translation>Jest już gracz o tym imieniu.</translation>
+    </message>
+    <message>
+        <source>A name cannot start with a dot.</source>
+        <translation>Imię nie może zaczynać się od kropki.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold any of the characters / \ : * ? &quot; &lt; &gt; |, nor tabs or line breaks.</source>
+        <translation>Imię nie może zawierać żadnego ze znaków / \ : * ? &quot; &lt; &gt; | ani tabulatorów, ani podziałów wiersza.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPictures</name>
+    <message>
+        <source></source>
+        <comment>The animals a player can have as a picture: read by screen readers and shown as tooltips.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Kot</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Królik</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Miś</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Lis</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Sowa</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <translation>Żaba</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pingwin</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Lew</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStart</name>
+    <message>
+        <source></source>
+        <comment>Errors of the command line&apos;s --player option, written to the terminal: keep &quot;mimble:&quot; and &quot;--player&quot; as they are.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>mimble: --player needs the name of a player.</source>
+        <translation>mimble: --player wymaga imienia gracza.</translation>
+    </message>
+    <message>
+        <source>mimble: there is no player called &quot;%1&quot;. The players are: %2.</source>
+        <translation>mimble: nie ma gracza o imieniu „%1”. Gracze to: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be opened: %2</source>
+        <translation>Nie da się otworzyć folderu gracza %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PuzzlePlay</name>
     <message>
         <source></source>
@@ -483,6 +643,110 @@
         <source>empty</source>
         <extracomment>A square with no piece on it.</extracomment>
         <translation>puste</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerBadge</name>
+    <message>
+        <source></source>
+        <comment>The player&apos;s name and picture above the play window&apos;s board, with the button that opens the players&apos; dialog for parents. Its letter after &quot;&amp;&quot; must differ from the play window&apos;s other buttons&apos;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>Gra&amp;cze...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Gracz: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerChooser</name>
+    <message>
+        <source></source>
+        <comment>&quot;Who is playing?&quot;, shown first when a family has two players or more: a big picture with a name for each child. The question is also said aloud.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Kto gra?</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>Gra&amp;cze...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerForm</name>
+    <message>
+        <source></source>
+        <comment>The form of the players&apos; dialog for a new player or a change: a name and one of the animal pictures.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Imię:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Obrazek:</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayersDialog</name>
+    <message>
+        <source></source>
+        <comment>The parents&apos; dialog that adds, changes and removes players. %1 is a player&apos;s name.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Dodaj...</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>&amp;Zmień...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Usuń...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nowy gracz</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Zmień: %1</translation>
+    </message>
+    <message>
+        <source>%1 is playing now. Choose another player at the next start to remove %1.</source>
+        <translation>%1 teraz gra. Aby usunąć gracza %1, proszę przy następnym uruchomieniu wybrać innego gracza.</translation>
+    </message>
+    <message>
+        <source>Remove %1? The puzzles %1 has solved are kept in the folder %2.</source>
+        <translation>Usunąć gracza %1? Zadania rozwiązane przez gracza %1 zostaną w folderze %2.</translation>
     </message>
 </context>
 <context>
