@@ -33,6 +33,24 @@ inline QString hint(const QString& piece, const QString& square)
     return QStringLiteral("Move the %1 on %2!").arg(piece, square);
 }
 
+// --- The line above the board once the child has no move to make ----------------------
+
+inline QString checkmate()
+{
+    //: The line above the board when the puzzle is solved with a checkmate (chess).
+    return Words::tr("Checkmate!");
+}
+inline QString solvedLine()
+{
+    //: The line above the board when the puzzle is solved and its last move is no checkmate.
+    return Words::tr("Solved!");
+}
+inline QString watching()
+{
+    //: The line above the board while the window plays the solution by itself.
+    return Words::tr("Watch...");
+}
+
 // --- Words that change: one of a list, never the same twice in a row (WordChoice) ------
 
 // A text to translate, with the words that tell translators what it is for.

@@ -145,6 +145,7 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record, const Q
 {
     ++ticket_;
     busy_ = false;
+    solutionPlaying_ = false;
     promoting_.reset();
     promotion->hide();
     book_ = book;
@@ -282,6 +283,7 @@ void frmPlay::closeEvent(QCloseEvent* event)
 {
     ++ticket_;
     busy_ = false;
+    solutionPlaying_ = false;
     promoting_.reset();
     promotion->hide();
     picBoard->endGlide();
@@ -323,6 +325,10 @@ void frmPlay::showSide(const rules::Position& position) { showText(Line::Side, s
 
 QString frmPlay::stateLine(const rules::Position& position) const
 {
+    if (solutionPlaying_)
+        return PlayText::watching();
+    if (session_.solved())
+        return position.isCheckmate() ? PlayText::checkmate() : PlayText::solvedLine();
     const QString side = position.sideToMove() == rules::Side::White ? PlayText::WhiteToMove : PlayText::BlackToMove;
     if (goal_.kind == PuzzleGoal::Kind::None || !(position == session_.start()))
         return side;
@@ -392,6 +398,7 @@ void frmPlay::writeMark(char mark)
     }
     mark_ = mark;
     play_.LoadScores();  // the grid shows the new mark at once
+    play_.moveGridToCurrentPuzzle();  // the reload left its cell on book 1, puzzle 1
     updateMissedButton();
 }
 

@@ -117,7 +117,8 @@ private:
     void speak(const QString& text);
     void speakChanged(bool speak);
     void showSide(const rules::Position& position);
-    // Who is to move, and the goal while the puzzle stands at its start.
+    // Who is to move, and the goal while the puzzle stands at its start; once solved, that
+    // it is; while the solution plays, that the child watches.
     QString stateLine(const rules::Position& position) const;
     void refresh();
     void setBusy(bool busy);
@@ -175,6 +176,7 @@ private:
     WordChoice tryAgains_;
     unsigned ticket_ = 0;                // changes whenever what runs must stop
     bool busy_ = false;
+    bool solutionPlaying_ = false;
 
     struct PendingPromotion {
         int from;

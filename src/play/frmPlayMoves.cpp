@@ -196,6 +196,7 @@ void frmPlay::solved()
 void frmPlay::playSolution()
 {
     setBusy(true);
+    solutionPlaying_ = true;
     picBoard->setHint(std::nullopt);
     hintStep_ = 0;
     showText(Line::Message, PlayText::Watch);
@@ -231,6 +232,7 @@ void frmPlay::solvedWithHint()
 void frmPlay::tryFromTheStart()
 {
     session_.restart();
+    solutionPlaying_ = false;
     lineShown_ = false;
     hintStep_ = 0;
     picBoard->setHint(std::nullopt);
