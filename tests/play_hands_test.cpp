@@ -5,13 +5,30 @@
 #include "books/PuzzleGrid.h"
 #include "play/PlayTexts.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPagedPaintDevice>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
 
 // The play window for small hands: the main window's grid keeps its place, the line
 // above the board tells the state, the keyboard has no traps, every action gets a word.
 using namespace mimble;
 using namespace mimble::testing;
+
+namespace {
+
+// The keys that press a focused control.
+void addKeys()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+}  // namespace
 
 class PlayHandsTest : public QObject {
     Q_OBJECT
@@ -89,6 +106,94 @@ private slots:
             }
         }
         QTEST(line, "line");
+    }
+
+    void keysPressEveryButton_data() { addKeys(); }
+    void keysPressEveryButton()
+    {
+        QFETCH(int, key);
+        PlayRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}, {1, 2, 'X', BackRank, BackRankMoves}}));
+        frmPlay& play = rig.open();
+        play.setPrinterChooser([](QWidget*, const QPageSize&, const QString&, QString&) {
+            return std::unique_ptr<QPagedPaintDevice>();
+        });
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+                 play.chkSpeak, play.cmdHint, play.cmdMissed, play.cmdPrint, play.cmdSolution, play.cmdNextPuzzle,
+                 play.cmdClose}) {
+            rig.open();
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+            QSignalSpy pressed(button, &QAbstractButton::clicked);
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key(key));
+            QVERIFY2(pressed.size() == 1, qPrintable(button->objectName()));
+        }
+        QVERIFY(!play.isVisible());  // the last one closed the window
+    }
+
+    // The chooser takes either key; the board has the focus again after the promotion.
+    void keysChooseThePromotion_data() { addKeys(); }
+    void keysChooseThePromotion()
+    {
+        QFETCH(int, key);
+        PlayRig rig(bookFile({{1, 1, 'x', Promotion, PromotionMoves}}));
+        frmPlay& play = rig.open();
+        rig.move("a8h8");
+        rig.click("a7");
+        rig.click("a8");
+        QVERIFY(play.promotion->isVisible());
+        QToolButton* queen = play.promotion->button('Q');
+        QCOMPARE(play.focusWidget(), queen);
+        QTest::keyClick(queen, Qt::Key(key));
+        QVERIFY(!play.promotion->isVisible());
+        QCOMPARE(rig.board().position().pieceAt(square("a8")), 'Q');
+        QCOMPARE(rig.board().position().pieceAt(square("h7")), 'k');
+        QCOMPARE(play.focusWidget(), play.picBoard);
+    }
+
+    // A move played from a button, or made with the mouse, leaves the focus on the board,
+    // on the square the keys had reached.
+    void focusStaysOnTheBoardAfterAMove()
+    {
+        PlayRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}, {1, 2, 'x', BackRank, BackRankMoves}}));
+        frmPlay& play = rig.open();
+        rig.board().setFocusSquare(square("c3"));
+        play.cmdHint->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(play.cmdHint, Qt::Key_Return);
+        QCOMPARE(rig.board().position().pieceAt(square("e8")), 'k');  // the hint's move, and the reply
+        QCOMPARE(play.focusWidget(), play.picBoard);
+        QCOMPARE(rig.board().focusSquare(), square("c3"));
+
+        play.cmdNextPuzzle->setFocus();
+        rig.move("h6h8");
+        QCOMPARE(play.focusWidget(), play.picBoard);
+        QCOMPARE(play.puzzle(), 1);
+    }
+
+    // At the end of a book "Next puzzle" goes on to the next book with open puzzles
+    // (around to book 1); with none left it says so once and then rests.
+    void endOfABookLeadsOn()
+    {
+        PlayRig rig(bookFile({{1, 1, ' ', Ladder, LadderMoves},
+                              {3, 1, 'x', BackRank, BackRankMoves},
+                              {4, 1, ' ', Ladder, LadderMoves},
+                              {5, 1, 'x', BackRank, BackRankMoves}}));
+        rig.pressRow(5);
+        frmPlay& play = rig.open();
+        rig.move("e1e8");
+        QVERIFY(play.cmdNextPuzzle->isEnabled());
+        QTest::mouseClick(play.cmdNextPuzzle, Qt::LeftButton);
+        QCOMPARE(play.book(), 3);
+        QCOMPARE(play.puzzle(), 1);
+        QCOMPARE(rig.message(), QStringLiteral("On to book 3!"));
+        QCOMPARE(rig.board().position().pieceAt(square("e1")), 'R');
+
+        rig.move("e1e8");
+        QTest::mouseClick(play.cmdNextPuzzle, Qt::LeftButton);
+        QCOMPARE(play.book(), 3);
+        QCOMPARE(rig.message(), PlayText::BookDone);
+        QVERIFY(!play.cmdNextPuzzle->isEnabled());
+        QVERIFY(!play.cmdMissed->isEnabled());
     }
 };
 

@@ -197,4 +197,11 @@ inline QString tryTheMissedOnes()
     return Words::tr("Let's try the ones you missed!");
 }
 
+// When "Next puzzle" finds every puzzle of the book solved and goes on to another book.
+inline QString onToBook(int book)
+{
+    //: Said as the window opens a puzzle of the next book. %1 is the book's number.
+    return Words::tr("On to book %1!").arg(book);
+}
+
 }  // namespace mimble::PlayText

@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/SettingsStore.h"
 #include "platform/Speaker.h"
+#include "play/EnterPresses.h"
 #include "play/PlayBoard.h"
 #include "play/PlayTexts.h"
 #include "play/PromotionBar.h"
@@ -108,6 +109,10 @@ void frmPlay::buildControls()
     chkSpeak->setAccessibleName(QStringLiteral("Speak"));
     chkSpeak->setChecked(settings_.readSpeak());
 
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{chkSpeak, cmdHint, cmdSolution, cmdMissed,
+                                                                   cmdNextPuzzle, cmdPrint, cmdClose})
+        pressOnEnter(b);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkSpeak);
     for (QPushButton* b : {cmdHint, cmdSolution, cmdMissed, cmdNextPuzzle, cmdPrint, cmdClose})
@@ -153,6 +158,7 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record, const Q
     record_ = record ? std::optional<BookRecord>(*record) : std::nullopt;
     mark_ = record ? record->mark() : OpenMark;
     solvedHere_ = false;
+    bookDoneSaid_ = false;
     hintStep_ = 0;
     lineShown_ = false;
     session_ = record ? PuzzleSession(record->Position.view(), record->Moves.view()) : PuzzleSession();
@@ -172,7 +178,7 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record, const Q
     shown.removeAll(QString());
     showText(Line::Message, shown.join(QLatin1Char(' ')), false);
     refresh();
-    updateMissedButton();
+    updateButtons();
     // One phrase: the lead, the puzzle, who is to move and the goal (which the name then
     // need not say again), and what the line below the board says.
     const bool goalSaid = goal_.kind != PuzzleGoal::Kind::None;
@@ -207,21 +213,39 @@ void frmPlay::cmdNextPuzzle_Click()
         return;
     const int next = nextPuzzleToPlay(records, puzzle_);
     if (next == 0) {
-        // Every puzzle of this book is solved: the ones missed elsewhere come back.
+        // Every puzzle of this book is solved: the ones missed come back, then the next
+        // book with puzzles to solve; with neither, the window says so and the button rests.
         const std::optional<std::vector<BookRecord>> all = bookRecordsNow(true);
-        if (!all || !openNextMissed(*all, PlayText::tryTheMissedOnes()))
-            showText(Line::Message, PlayText::BookDone);
+        if (all && (openNextMissed(*all, PlayText::tryTheMissedOnes()) || openNextBook(*all)))
+            return;
+        bookDoneSaid_ = true;
+        showText(Line::Message, PlayText::BookDone);
+        updateButtons();
         return;
     }
     bookPath_ = path;
     openPuzzle(book_, next, &records[std::size_t(next - 1)]);
 }
 
+bool frmPlay::openNextBook(const std::vector<BookRecord>& records)
+{
+    const int book = nextBookToPlay(records, book_);
+    if (book == 0)
+        return false;
+    const std::vector<BookRecord> ofBook = recordsOfBook(records, book);
+    const int puzzle = nextPuzzleToPlay(ofBook, 0);
+    BookRecord record = ofBook[std::size_t(puzzle - 1)];
+    record.Status = record.Status.view().substr(0, 1);  // the mark alone, as a loaded book holds it
+    bookPath_ = books_.BookFilePath;
+    openPuzzle(book, puzzle, &record, PlayText::onToBook(book));
+    return true;
+}
+
 void frmPlay::cmdMissed_Click()
 {
     const std::optional<std::vector<BookRecord>> records = bookRecordsNow();
     if (records && !openNextMissed(*records))
-        updateMissedButton();  // the book changed meanwhile: nothing is missed any more
+        updateButtons();  // the book changed meanwhile: nothing is missed any more
 }
 
 std::optional<std::vector<BookRecord>> frmPlay::bookRecordsNow(bool quiet)
@@ -247,14 +271,18 @@ bool frmPlay::openNextMissed(const std::vector<BookRecord>& records, const QStri
     return true;
 }
 
-void frmPlay::updateMissedButton()
+void frmPlay::updateButtons()
 {
     const std::optional<std::vector<BookRecord>> records = bookRecordsNow(true);
     const bool any = records && nextMissedPuzzle(*records, 0, 0);
+    // "Next puzzle" rests only when it has nothing left to open and has said so.
+    const bool leadsOn = !records || any || nextPuzzleToPlay(recordsOfBook(*records, book_), puzzle_) != 0 ||
+                         nextBookToPlay(*records, book_) != 0;
+    enable(cmdNextPuzzle, leadsOn || !bookDoneSaid_);
     const QString caption = any ? PlayText::missedOnes() : PlayText::noMissedOnes();
     cmdMissed->setText(caption);
     cmdMissed->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    cmdMissed->setEnabled(any);
+    enable(cmdMissed, any);
 }
 
 void frmPlay::cmdPrint_Click()
@@ -338,8 +366,17 @@ QString frmPlay::stateLine(const rules::Position& position) const
 void frmPlay::refresh()
 {
     showSide(session_.position());
-    cmdHint->setEnabled(!busy_ && session_.hintSquare().has_value());
-    cmdSolution->setEnabled(!busy_ && session_.hasSolution());
+    enable(cmdHint, !busy_ && session_.hintSquare().has_value());
+    enable(cmdSolution, !busy_ && session_.hasSolution());
+}
+
+void frmPlay::enable(QWidget* control, bool enabled)
+{
+    // A focused control that goes grey would hand the focus on to the next button, where
+    // the next Space or Enter would press it: the board takes it instead.
+    if (!enabled && control->hasFocus())
+        picBoard->setFocus();
+    control->setEnabled(enabled);
 }
 
 void frmPlay::setBusy(bool busy)
@@ -399,7 +436,7 @@ void frmPlay::writeMark(char mark)
     mark_ = mark;
     play_.LoadScores();  // the grid shows the new mark at once
     play_.moveGridToCurrentPuzzle();  // the reload left its cell on book 1, puzzle 1
-    updateMissedButton();
+    updateButtons();
 }
 
 }  // namespace mimble

@@ -110,7 +110,10 @@ private:
     std::optional<std::vector<BookRecord>> bookRecordsNow(bool quiet = false);
     // Opens the missed puzzle after the one shown; false when no puzzle is missed.
     bool openNextMissed(const std::vector<BookRecord>& records, const QString& lead = {});
-    void updateMissedButton();
+    // Opens the first open puzzle of the next book that has one; false when none has.
+    bool openNextBook(const std::vector<BookRecord>& records);
+    // "Missed ones" and "Next puzzle" enabled while they lead somewhere.
+    void updateButtons();
     // The one place where the window's words are shown.
     // Message lines are also spoken unless `spoken` is false.
     void showText(Line line, const QString& text, bool spoken = true);
@@ -121,6 +124,7 @@ private:
     // it is; while the solution plays, that the child watches.
     QString stateLine(const rules::Position& position) const;
     void refresh();
+    void enable(QWidget* control, bool enabled);
     void setBusy(bool busy);
 
     void squarePressed(int square);
@@ -169,6 +173,7 @@ private:
     QString bookPath_;
     char mark_ = OpenMark;               // the record's mark as the file holds it
     bool solvedHere_ = false;
+    bool bookDoneSaid_ = false;          // "Next puzzle" said that nothing is left to open
     PuzzleGoal goal_;
     int hintStep_ = 0;
     bool lineShown_ = false;             // a hint played a move of this line for the child

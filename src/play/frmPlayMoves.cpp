@@ -98,6 +98,7 @@ void frmPlay::promotionChosen(char letter)
         return;
     const PendingPromotion pending = *promoting_;
     promoting_.reset();
+    picBoard->setFocus();  // before the chooser hides, which would pass the focus on
     promotion->hide();
     showText(Line::Message, QString());
     playMove(rules::Move{pending.from, pending.to, letter}, pending.dragged);
@@ -108,6 +109,7 @@ void frmPlay::playMove(const rules::Move& move, bool dragged)
     const char piece = session_.position().pieceAt(move.from);
     const PuzzleSession::Outcome outcome = session_.play(move);
     putDown();
+    picBoard->setFocus();  // the next move starts where this one ended
     switch (outcome) {
     case PuzzleSession::Outcome::Illegal:
         return;
