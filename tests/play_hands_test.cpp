@@ -195,6 +195,49 @@ private slots:
         QVERIFY(!play.cmdNextPuzzle->isEnabled());
         QVERIFY(!play.cmdMissed->isEnabled());
     }
+
+    // Every action of the child gets a word, spoken too; picking up a piece clears the
+    // last one.
+    void aWordAfterEveryAction_data()
+    {
+        QTest::addColumn<QByteArray>("position");
+        QTest::addColumn<QStringList>("clicks");  // squares, in order
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("inHand");      // the square picked up in the end, or ""
+        const QByteArray corridor = BlackMates;
+        QTest::newRow("a right move, more to come") << Ladder << QStringList{"g1", "g7"}
+                                                    << "Good move! Now the next one." << "";
+        QTest::newRow("a black piece") << Ladder << QStringList{"d7"}
+                                       << "That piece belongs to Black. Move a white one!" << "";
+        QTest::newRow("a white piece") << corridor << QStringList{"h1"}
+                                       << "That piece belongs to White. Move a black one!" << "";
+        QTest::newRow("out of reach: the piece stays in the hand")
+            << Ladder << QStringList{"g1", "h2"} << "It cannot go there. Pick a marked square!" << "g1";
+        QTest::newRow("an enemy piece out of reach") << Ladder << QStringList{"g1", "d7"}
+                                                     << "It cannot go there. Pick a marked square!" << "g1";
+        QTest::newRow("picking up clears the last words") << Ladder << QStringList{"g1", "g2", "g1"} << "" << "g1";
+    }
+    void aWordAfterEveryAction()
+    {
+        QFETCH(QByteArray, position);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, message);
+        QFETCH(QString, inHand);
+        const QByteArray moves = position == Ladder ? LadderMoves : QByteArray("Corridor mate. 1...Ra1#");
+        PlayRig rig(bookFile({{1, 1, 'x', position, moves}}));
+        rig.open();
+        for (const QString& click : clicks)
+            rig.click(click.toLatin1().constData());
+        QCOMPARE(rig.message(), message);
+        if (!message.isEmpty())
+            QCOMPARE(rig.saidAfterOpening().value(0), message);
+        if (inHand.isEmpty()) {
+            QVERIFY(!rig.board().pickedUp());
+        } else {
+            QCOMPARE(rig.board().pickedUp(), square(inHand.toLatin1().constData()));
+            QVERIFY(!rig.board().targets().empty());
+        }
+    }
 };
 
 QTEST_MAIN(PlayHandsTest)

@@ -73,12 +73,40 @@ inline constexpr SourceText TryAgains[] = {
     QT_TRANSLATE_NOOP3("mimble::frmPlay", "Look again: there is a better move!", "said as a wrong move goes back"),
     QT_TRANSLATE_NOOP3("mimble::frmPlay", "Oops! Try once more!", "said as a wrong move goes back"),
 };
+inline constexpr SourceText GoodMoves[] = {
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Good move! Now the next one.",
+                       "said after a right move when the puzzle needs more moves of the child"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Yes! Now find the next move.",
+                       "said after a right move when the puzzle needs more moves of the child"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Right! What comes next?",
+                       "said after a right move when the puzzle needs more moves of the child"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Nice one! Keep going!",
+                       "said after a right move when the puzzle needs more moves of the child"),
+};
 inline constexpr int CheerCount = int(std::size(Cheers));
+inline constexpr int GoodMoveCount = int(std::size(GoodMoves));
 inline constexpr int TryAgainCount = int(std::size(TryAgains));
 
 inline QString translated(const SourceText& text) { return Words::tr(text.source, text.comment); }
 inline QString cheer(int index) { return translated(Cheers[index]); }
 inline QString tryAgain(int index) { return translated(TryAgains[index]); }
+inline QString goodMove(int index) { return translated(GoodMoves[index]); }
+
+// A click on a piece of the side that does not move now; `whiteMoves`: the child plays white.
+inline QString notYourPiece(bool whiteMoves)
+{
+    if (whiteMoves)
+        //: Said when the child, playing white, clicks on a black piece.
+        return Words::tr("That piece belongs to Black. Move a white one!");
+    //: Said when the child, playing black, clicks on a white piece.
+    return Words::tr("That piece belongs to White. Move a black one!");
+}
+// A click on a square that the piece in the hand cannot reach; it stays in the hand.
+inline QString cannotGoThere()
+{
+    //: Said when the child clicks a square the chosen piece cannot move to; the squares it can reach are marked.
+    return Words::tr("It cannot go there. Pick a marked square!");
+}
 
 // The first of each list, as the English source has it.
 inline const QString Solved = QString::fromLatin1(Cheers[0].source);

@@ -49,7 +49,8 @@ QString sentence(const QString& text)
 frmPlay::frmPlay(const Parts& parts, QWidget* owner)
     : QWidget(owner, Qt::Window), books_(parts.books), play_(parts.play), pump_(parts.pump),
       messages_(parts.messages), sound_(parts.sound), writer_(parts.writer),
-      speech_(parts.speech), settings_(parts.settings), cheers_(parts.random), tryAgains_(parts.random)
+      speech_(parts.speech), settings_(parts.settings), cheers_(parts.random), tryAgains_(parts.random),
+      goodMoves_(parts.random)
 {
     setObjectName(QStringLiteral("frmPlay"));
     setWindowIcon(Artwork::programIcon());

@@ -136,7 +136,7 @@ private:
     void promotionChosen(char letter);
     void playMove(const rules::Move& move, bool dragged);
     void rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome,
-                   double glideSeconds);
+                   double glideSeconds, bool childsOwn);
     void wrongMove(const rules::Move& move, char piece, bool dragged);
     void playHintedMove(const rules::Move& move);
     void solved();
@@ -179,6 +179,7 @@ private:
     bool lineShown_ = false;             // a hint played a move of this line for the child
     WordChoice cheers_;
     WordChoice tryAgains_;
+    WordChoice goodMoves_;
     unsigned ticket_ = 0;                // changes whenever what runs must stop
     bool busy_ = false;
     bool solutionPlaying_ = false;

@@ -8,6 +8,7 @@
 #include "play/PlayTexts.h"
 #include "play/PlayTiming.h"
 #include "play/PromotionBar.h"
+#include "play/SpeechLine.h"
 #include "rules/SpokenMove.h"
 #include "shows/SoundFiles.h"
 
@@ -45,6 +46,8 @@ void frmPlay::squarePressed(int square)
         pickUp(square);
     else if (picked)
         tryMove(*picked, square, false);
+    else if (session_.childToMove() && session_.position().pieceAt(square))
+        showText(Line::Message, PlayText::notYourPiece(session_.position().sideToMove() == rules::Side::White));
 }
 
 void frmPlay::pieceDropped(int from, int to)
@@ -71,6 +74,9 @@ void frmPlay::pickUp(int square)
         if (std::find(targets.begin(), targets.end(), move.to) == targets.end())
             targets.push_back(move.to);
     picBoard->setPickedUp(square, targets);
+    // The words of the last move are over once the child takes up a piece. Nothing new is
+    // said, so nothing is reported either.
+    lblMessage->say(QString());
 }
 
 void frmPlay::putDown() { picBoard->setPickedUp(std::nullopt); }
@@ -80,7 +86,13 @@ void frmPlay::tryMove(int from, int to, bool dragged)
     std::vector<rules::Move> moves = session_.movesFrom(from);
     std::erase_if(moves, [to](const rules::Move& move) { return move.to != to; });
     if (moves.empty() || !session_.childToMove()) {
-        putDown();  // not a move: the piece goes back
+        if (dragged || !session_.childToMove()) {
+            putDown();  // not a move: the piece goes back
+            return;
+        }
+        // A click out of reach: the piece stays in the hand and its squares show again.
+        pickUp(from);
+        showText(Line::Message, PlayText::cannotGoThere());
         return;
     }
     if (moves.front().promotion) {
@@ -119,12 +131,12 @@ void frmPlay::playMove(const rules::Move& move, bool dragged)
     default:
         if (outcome != PuzzleSession::Outcome::Moved)
             showText(Line::Message, QString());
-        rightMove(move, piece, dragged, outcome, PlayTiming::MoveGlide);
+        rightMove(move, piece, dragged, outcome, PlayTiming::MoveGlide, true);
     }
 }
 
 void frmPlay::rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome,
-                        double glideSeconds)
+                        double glideSeconds, bool childsOwn)
 {
     setBusy(true);
     picBoard->setHint(std::nullopt);
@@ -148,6 +160,8 @@ void frmPlay::rightMove(const rules::Move& move, char piece, bool dragged, Puzzl
     setBusy(false);
     if (outcome == PuzzleSession::Outcome::Solved)
         solved();
+    else if (outcome == PuzzleSession::Outcome::Right && childsOwn)
+        showText(Line::Message, PlayText::goodMove(goodMoves_.next(PlayText::GoodMoveCount)));
 }
 
 void frmPlay::wrongMove(const rules::Move& move, char piece, bool dragged)
@@ -177,7 +191,7 @@ void frmPlay::playHintedMove(const rules::Move& move)
     const QString words = QString::fromStdString(rules::spokenMove(session_.position(), move));
     const PuzzleSession::Outcome outcome = session_.play(move);
     showText(Line::Message, PlayText::hintPlays(words));
-    rightMove(move, piece, false, outcome, PlayTiming::SolutionGlide);
+    rightMove(move, piece, false, outcome, PlayTiming::SolutionGlide, false);
 }
 
 void frmPlay::solved()
