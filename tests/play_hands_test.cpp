@@ -238,6 +238,28 @@ private slots:
             QVERIFY(!rig.board().targets().empty());
         }
     }
+
+    // The hint's second step names what the pawn becomes, so a child who chose another
+    // piece finds out why that was wrong.
+    void hintNamesThePromotion_data()
+    {
+        QTest::addColumn<QByteArray>("moves");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("queen") << PromotionMoves << "Move the white pawn from a7 to a8, and make it a queen!";
+        QTest::newRow("rook") << QByteArray("Rook trick. 1.Rh8+ Kxh8 2.a8=R+")
+                              << "Move the white pawn from a7 to a8, and make it a rook!";
+    }
+    void hintNamesThePromotion()
+    {
+        QFETCH(QByteArray, moves);
+        PlayRig rig(bookFile({{1, 1, 'x', Promotion, moves}}));
+        frmPlay& play = rig.open();
+        rig.move("a8h8");
+        QTest::mouseClick(play.cmdHint, Qt::LeftButton);
+        QCOMPARE(rig.message(), QStringLiteral("Move the white pawn on a7!"));
+        QTest::mouseClick(play.cmdHint, Qt::LeftButton);
+        QTEST(rig.message(), "said");
+    }
 };
 
 QTEST_MAIN(PlayHandsTest)

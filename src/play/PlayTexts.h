@@ -178,6 +178,30 @@ inline QString hintTarget(const QString& piece, const QString& from, const QStri
     //: The second hint. %1 is a piece ("white rook"), %2 the square it stands on, %3 the square it goes to.
     return Words::tr("Move the %1 from %2 to %3!").arg(piece, from, to);
 }
+// The second step when the move is a promotion, naming what the pawn becomes ('Q', 'R',
+// 'B' or 'N'): "Move the white pawn from a7 to a8, and make it a rook!"
+inline QString hintPromotion(const QString& piece, const QString& from, const QString& to, char becomes)
+{
+    QString pattern;
+    switch (becomes) {
+    case 'R':
+        //: The second hint when the pawn must become a rook. %1 is the piece ("white pawn"), %2 and %3 squares.
+        pattern = Words::tr("Move the %1 from %2 to %3, and make it a rook!");
+        break;
+    case 'B':
+        //: The second hint when the pawn must become a bishop. %1 is the piece ("white pawn"), %2 and %3 squares.
+        pattern = Words::tr("Move the %1 from %2 to %3, and make it a bishop!");
+        break;
+    case 'N':
+        //: The second hint when the pawn must become a knight. %1 is the piece ("white pawn"), %2 and %3 squares.
+        pattern = Words::tr("Move the %1 from %2 to %3, and make it a knight!");
+        break;
+    default:
+        //: The second hint when the pawn must become a queen. %1 is the piece ("white pawn"), %2 and %3 squares.
+        pattern = Words::tr("Move the %1 from %2 to %3, and make it a queen!");
+    }
+    return pattern.arg(piece, from, to);
+}
 // The third step, as the window plays the move: "Watch this move: Rook to g7, check"
 inline QString hintPlays(const QString& move)
 {

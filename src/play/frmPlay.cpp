@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 // The play window itself: its controls, which puzzle it shows, its words and buttons,
@@ -405,7 +406,9 @@ void frmPlay::cmdHint_Click()
         showText(Line::Message, PlayText::hint(piece, from));
     } else if (hintStep_ == 2) {
         picBoard->setHint(move->from, move->to);
-        showText(Line::Message, PlayText::hintTarget(piece, from, to));
+        const char becomes = char(std::toupper(static_cast<unsigned char>(move->promotion)));
+        showText(Line::Message, move->promotion ? PlayText::hintPromotion(piece, from, to, becomes)
+                                                : PlayText::hintTarget(piece, from, to));
     } else {
         playHintedMove(*move);
     }
