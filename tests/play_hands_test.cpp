@@ -12,12 +12,40 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <cmath>
+
 // The play window for small hands: the main window's grid keeps its place, the line
 // above the board tells the state, the keyboard has no traps, every action gets a word.
 using namespace mimble;
 using namespace mimble::testing;
 
 namespace {
+
+// Relative luminance and contrast ratio of two colours, as the web's accessibility
+// guidelines define them.
+double luminance(QRgb colour)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+}
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The board as drawn at a screen scale.
+QImage drawn(QWidget& board, int scale)
+{
+    QImage image(board.size() * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    board.render(&image);
+    return image;
+}
 
 // The keys that press a focused control.
 void addKeys()
@@ -259,6 +287,44 @@ private slots:
         QCOMPARE(rig.message(), QStringLiteral("Move the white pawn on a7!"));
         QTest::mouseClick(play.cmdHint, Qt::LeftButton);
         QTEST(rig.message(), "said");
+    }
+
+    // The marks of where a picked-up piece may go: at least a third of a square across,
+    // with a contrast of 3:1 or more on both square colours; a ring around a capture.
+    void marksForSmallHands_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+    }
+    void marksForSmallHands()
+    {
+        QFETCH(int, scale);
+        PlayRig rig(bookFile({{1, 1, 'x', bookCells(QStringLiteral("4r1k1/5ppp/8/8/8/8/5PPP/4R1K1")),
+                               QByteArray("Back rank. 1.Rxe8#")}}));
+        rig.open();
+        rig.click("e1");
+        const QImage image = drawn(rig.board(), scale);
+        for (const char* name : {"e2", "e3"}) {  // a light and a dark square
+            const QRect box = rig.board().squareRect(square(name));
+            const QRect cell(box.topLeft() * scale, box.size() * scale);
+            const QRgb background = image.pixel(cell.left() + 2 * scale, cell.top() + 2 * scale);
+            const QRgb mark = image.pixel(cell.center());
+            QVERIFY2(contrast(mark, background) >= 3.0,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(contrast(mark, background))));
+            int across = 0;
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                across += image.pixel(x, cell.center().y()) == mark;
+            QVERIFY2(across * 3 >= cell.width(), qPrintable(QStringLiteral("%1 of %2").arg(across).arg(cell.width())));
+        }
+        // e8 holds the rook to take: the ring runs near the square's edge, not over the middle.
+        const QRect box = rig.board().squareRect(square("e8"));
+        const QRect cell(box.topLeft() * scale, box.size() * scale);
+        const QRgb mark = image.pixel(rig.board().squareRect(square("e2")).center() * scale);
+        int ringRows = 0;
+        for (int y = cell.top(); y < cell.top() + cell.height() / 5; ++y)
+            ringRows += image.pixel(cell.center().x(), y) == mark;
+        QVERIFY(ringRows >= scale * 2);
     }
 };
 
