@@ -4,6 +4,7 @@
 
 #include "books/PuzzleGrid.h"
 #include "play/PlayTexts.h"
+#include "play/PlayTiming.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -325,6 +326,59 @@ private slots:
         for (int y = cell.top(); y < cell.top() + cell.height() / 5; ++y)
             ringRows += image.pixel(cell.center().x(), y) == mark;
         QVERIFY(ringRows >= scale * 2);
+    }
+
+    // While the solution plays itself, Skip (by mouse or key) or a click on the board
+    // plays the rest at once; the end stays in sight for one pause. Unskipped, a move
+    // follows the last within 1.2 s.
+    void solutionCanBeSkipped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("not skipped") << "";
+        QTest::newRow("Skip") << "click";
+        QTest::newRow("Enter on Skip") << "Enter";
+        QTest::newRow("a click on the board") << "board";
+    }
+    void solutionCanBeSkipped()
+    {
+        QFETCH(QString, how);
+        PlayRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));
+        frmPlay& play = rig.open();
+        QVERIFY(!play.cmdSkip->isEnabled());
+        FakeClock& clock = rig.fakes.clock;
+        const double start = clock.now();
+        double skipped = 0;
+        bool enabledWhilePlaying = false;
+        clock.at(start + 1.0, [&] {  // as the first move glides
+            enabledWhilePlaying = play.cmdSkip->isEnabled();
+            skipped = clock.now();
+            if (how == QLatin1String("click")) {
+                QTest::mouseClick(play.cmdSkip, Qt::LeftButton);
+            } else if (how == QLatin1String("Enter")) {
+                play.cmdSkip->setFocus();
+                QTest::keyClick(play.cmdSkip, Qt::Key_Return);
+            } else if (how == QLatin1String("board")) {
+                rig.click("a1");
+            }
+        });
+        QTest::mouseClick(play.cmdSolution, Qt::LeftButton);
+        QVERIFY(enabledWhilePlaying);
+        QVERIFY(!play.cmdSkip->isEnabled());
+        QCOMPARE(rig.message(), PlayText::YourTurn);
+        QCOMPARE(rig.board().position(), play.session().start());
+        if (how.isEmpty()) {
+            // A pause, then three moves of at most 1.2 s each, the last with its pause.
+            QVERIFY2(clock.now() - start <= PlayTiming::SolutionPause + 3 * 1.2 + 0.05,
+                     qPrintable(QString::number(clock.now() - start)));
+            QCOMPARE(rig.saidAfterOpening().size(), 5);
+        } else {
+            QVERIFY2(clock.now() - skipped <= PlayTiming::SolutionPause + 0.05,
+                     qPrintable(QString::number(clock.now() - skipped)));
+            QCOMPARE(rig.saidAfterOpening(), QStringList({PlayText::Watch, "Rook to g7, check", PlayText::YourTurn}));
+            QVERIFY(!rig.board().pickedUp());  // the click went to the skip, not to a piece
+        }
+        if (how == QLatin1String("Enter"))
+            QCOMPARE(play.focusWidget(), play.picBoard);
     }
 };
 

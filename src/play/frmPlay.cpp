@@ -102,6 +102,10 @@ void frmPlay::buildControls()
     cmdPrint->setAccessibleName(tr("Print a worksheet"));
     cmdPrint->setToolTip(tr("A worksheet of this book's puzzles, to print or to save as a PDF file"));
     button(cmdClose, "cmdClose", QStringLiteral("&Close"));
+    // Alt+E: the letters of "Skip" are all taken (Show solution, Knight, Print, Speak).
+    button(cmdSkip, "cmdSkip", tr("Skip to the &end", "button while the solution plays itself: plays the rest at once"));
+    cmdSkip->setToolTip(tr("Plays the rest of the solution at once"));
+    cmdSkip->setEnabled(false);
     // The button keeps its place when its caption says that nothing is missed.
     cmdMissed->setMinimumWidth(std::max(cmdMissed->sizeHint().width(),
                                         cmdMissed->fontMetrics().horizontalAdvance(PlayText::noMissedOnes()) + 24));
@@ -111,13 +115,13 @@ void frmPlay::buildControls()
     chkSpeak->setAccessibleName(QStringLiteral("Speak"));
     chkSpeak->setChecked(settings_.readSpeak());
 
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{chkSpeak, cmdHint, cmdSolution, cmdMissed,
-                                                                   cmdNextPuzzle, cmdPrint, cmdClose})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{chkSpeak, cmdHint, cmdSolution, cmdSkip,
+                                                                   cmdMissed, cmdNextPuzzle, cmdPrint, cmdClose})
         pressOnEnter(b);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkSpeak);
-    for (QPushButton* b : {cmdHint, cmdSolution, cmdMissed, cmdNextPuzzle, cmdPrint, cmdClose})
+    for (QPushButton* b : {cmdHint, cmdSolution, cmdSkip, cmdMissed, cmdNextPuzzle, cmdPrint, cmdClose})
         buttons->addWidget(b);
     auto* column = new QVBoxLayout(this);
     column->addWidget(lblSide);
@@ -133,6 +137,7 @@ void frmPlay::buildControls()
     connect(cmdSolution, &QPushButton::clicked, this, &frmPlay::cmdSolution_Click);
     connect(cmdNextPuzzle, &QPushButton::clicked, this, &frmPlay::cmdNextPuzzle_Click);
     connect(cmdMissed, &QPushButton::clicked, this, &frmPlay::cmdMissed_Click);
+    connect(cmdSkip, &QPushButton::clicked, this, &frmPlay::cmdSkip_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPlay::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkSpeak, &QCheckBox::toggled, this, &frmPlay::speakChanged);
@@ -153,6 +158,7 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record, const Q
     ++ticket_;
     busy_ = false;
     solutionPlaying_ = false;
+    skipping_ = false;
     promoting_.reset();
     promotion->hide();
     book_ = book;
@@ -314,6 +320,7 @@ void frmPlay::closeEvent(QCloseEvent* event)
     ++ticket_;
     busy_ = false;
     solutionPlaying_ = false;
+    skipping_ = false;
     promoting_.reset();
     promotion->hide();
     picBoard->endGlide();
@@ -370,6 +377,7 @@ void frmPlay::refresh()
     showSide(session_.position());
     enable(cmdHint, !busy_ && session_.hintSquare().has_value());
     enable(cmdSolution, !busy_ && session_.hasSolution());
+    enable(cmdSkip, solutionPlaying_ && !skipping_);
 }
 
 void frmPlay::enable(QWidget* control, bool enabled)

@@ -64,6 +64,8 @@ public:
     void cmdSolution_Click();
     void cmdNextPuzzle_Click();
     void cmdMissed_Click();
+    // While the solution plays itself: the rest of it at once.
+    void cmdSkip_Click();
     // A worksheet of the window's book through the print dialog (which also saves a PDF).
     void cmdPrint_Click();
     // Where cmdPrint_Click prints; the print module's dialog unless a test says otherwise.
@@ -90,6 +92,7 @@ public:
     QPushButton* cmdSolution = nullptr;
     QPushButton* cmdNextPuzzle = nullptr;
     QPushButton* cmdMissed = nullptr;
+    QPushButton* cmdSkip = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
     QCheckBox* chkSpeak = nullptr;
@@ -183,6 +186,7 @@ private:
     unsigned ticket_ = 0;                // changes whenever what runs must stop
     bool busy_ = false;
     bool solutionPlaying_ = false;
+    bool skipping_ = false;              // the rest of the solution without waits
 
     struct PendingPromotion {
         int from;

@@ -4,6 +4,7 @@
 
 #include "platform/EventPump.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Speaker.h"
 #include "play/PlayBoard.h"
 #include "play/PlayTexts.h"
 #include "play/PlayTiming.h"
@@ -30,6 +31,8 @@ const QString SolvedSound = QStringLiteral("Solved");
 
 void frmPlay::squarePressed(int square)
 {
+    if (solutionPlaying_)
+        cmdSkip_Click();  // a click on the board while the solution plays: on to its end
     if (busy_ || !record_)
         return;
     if (promoting_) {
@@ -211,8 +214,9 @@ void frmPlay::solved()
 
 void frmPlay::playSolution()
 {
-    setBusy(true);
     solutionPlaying_ = true;
+    skipping_ = false;
+    setBusy(true);
     picBoard->setHint(std::nullopt);
     hintStep_ = 0;
     showText(Line::Message, PlayText::Watch);
@@ -224,17 +228,32 @@ void frmPlay::playSolution()
     if (!pause(PlayTiming::SolutionPause))
         return;
     for (const rules::Move& move : session_.solution()) {
-        speak(QString::fromStdString(rules::spokenMove(shown, move)));
+        if (!skipping_)
+            speak(QString::fromStdString(rules::spokenMove(shown, move)));
         if (!glide(shown.pieceAt(move.from), move.from, move.to, move.from, PlayTiming::SolutionGlide))
             return;
         shown = shown.after(move);
         picBoard->setPosition(shown);
         picBoard->setLastMove(move);
-        showSide(shown);
+        if (!pause(PlayTiming::SolutionPause))
+            return;
+    }
+    if (skipping_) {
+        // The end of the line stays in sight for a moment before the child tries.
+        skipping_ = false;
         if (!pause(PlayTiming::SolutionPause))
             return;
     }
     tryFromTheStart();
+}
+
+void frmPlay::cmdSkip_Click()
+{
+    if (!solutionPlaying_ || skipping_)
+        return;
+    skipping_ = true;
+    speech_.stop();
+    refresh();
 }
 
 void frmPlay::solvedWithHint()
@@ -269,8 +288,9 @@ bool frmPlay::glide(char piece, int from, int to, int hidden, double seconds)
     const double end = start + seconds;
     for (;;) {
         const double now = pump_.now();
-        picBoard->setGlide(piece, from, to, now >= end ? 1.0 : (now - start) / seconds, hidden);
-        if (now >= end)
+        const bool done = now >= end || skipping_;
+        picBoard->setGlide(piece, from, to, done ? 1.0 : (now - start) / seconds, hidden);
+        if (done)
             break;
         pump_.waitUntil(std::min(end, now + PlayTiming::Frame));
         if (!current(ticket))
@@ -280,10 +300,16 @@ bool frmPlay::glide(char piece, int from, int to, int hidden, double seconds)
     return true;
 }
 
+// A pause that a skip ends at once: it waits in short steps while the solution plays.
 bool frmPlay::pause(double seconds)
 {
     const unsigned ticket = ticket_;
-    pump_.waitUntil(pump_.now() + seconds);
+    const double end = pump_.now() + seconds;
+    while (!skipping_ && pump_.now() < end) {
+        pump_.waitUntil(solutionPlaying_ ? std::min(end, pump_.now() + PlayTiming::Frame) : end);
+        if (!current(ticket))
+            return false;
+    }
     return current(ticket);
 }
 
