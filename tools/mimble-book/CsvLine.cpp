@@ -13,14 +13,15 @@ constexpr std::size_t ChunkSize = 1 << 16;
 }  // namespace
 
 LineReader::LineReader(ReadBytes read, std::string start, std::size_t longest)
-    : read_(std::move(read)), buffer_(std::move(start)), longest_(longest)
+    : read_(std::move(read)), start_(std::move(start)), buffer_(start_), longest_(longest)
 {
 }
 
 bool LineReader::fill()
 {
-    buffer_.resize(ChunkSize);
-    buffer_.resize(read_(buffer_.data(), ChunkSize));
+    if (!chunk_)
+        chunk_ = std::make_unique_for_overwrite<char[]>(ChunkSize);
+    buffer_ = std::string_view(chunk_.get(), read_(chunk_.get(), ChunkSize));
     at_ = 0;
     return !buffer_.empty();
 }
@@ -35,12 +36,12 @@ bool LineReader::next(std::string& line, bool& cut)
             break;
         started = true;
         const std::size_t end = buffer_.find('\n', at_);
-        const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+        const std::size_t stop = end == std::string_view::npos ? buffer_.size() : end;
         const std::size_t room = longest_ + 1 - std::min(line.size(), longest_ + 1);  // one more for a CR
-        line.append(buffer_, at_, std::min(stop - at_, room));
+        line.append(buffer_.substr(at_, std::min(stop - at_, room)));
         cut = cut || stop - at_ > room;
-        at_ = end == std::string::npos ? buffer_.size() : end + 1;
-        if (end != std::string::npos)
+        at_ = end == std::string_view::npos ? buffer_.size() : end + 1;
+        if (end != std::string_view::npos)
             break;
     }
     if (!started)

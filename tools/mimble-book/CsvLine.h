@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     // longer than `longest` characters comes back cut to `longest`, and the rest of it
     // is passed over without being kept.
     LineReader(ReadBytes read, std::string start, std::size_t longest);
+    LineReader(const LineReader&) = delete;  // buffer_ points into the reader itself
+    LineReader& operator=(const LineReader&) = delete;
 
     // The next line without its line end (LF, or CR LF); false at the end of the input.
     // `cut` tells whether the line was longer than `longest`.
@@ -33,7 +36,10 @@ private:
     bool fill();
 
     ReadBytes read_;
-    std::string buffer_;
+    std::string start_;
+    // Allocated at the first read and never cleared: filling it is the stream's job.
+    std::unique_ptr<char[]> chunk_;
+    std::string_view buffer_;  // the bytes not yet split: in start_, then in chunk_
     std::size_t at_ = 0;
     std::size_t longest_;
     long long lineNumber_ = 0;
