@@ -380,6 +380,23 @@ private slots:
         if (how == QLatin1String("Enter"))
             QCOMPARE(play.focusWidget(), play.picBoard);
     }
+
+    // With the voice on, the next move of the solution waits for the spoken one to end.
+    void solutionWaitsForTheVoice()
+    {
+        PlayRig rig(bookFile({{1, 1, 'x', Ladder, LadderMoves}}));
+        frmPlay& play = rig.open();
+        FakeClock& clock = rig.fakes.clock;
+        const double start = clock.now();
+        qsizetype saidBeforeTheVoiceEnds = -1;
+        rig.fakes.speech.talking = true;  // the first move is still heard until start + 5
+        clock.at(start + 4.9, [&] { saidBeforeTheVoiceEnds = rig.saidAfterOpening().size(); });
+        clock.at(start + 5, [&] { rig.fakes.speech.talking = false; });
+        QTest::mouseClick(play.cmdSolution, Qt::LeftButton);
+        QCOMPARE(saidBeforeTheVoiceEnds, 2);  // "Watch the solution." and the first move
+        QCOMPARE(rig.saidAfterOpening().size(), 5);
+        QVERIFY(clock.now() - start > 5);
+    }
 };
 
 QTEST_MAIN(PlayHandsTest)

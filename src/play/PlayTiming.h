@@ -12,6 +12,7 @@ inline constexpr double WrongGlideBack = 0.4;   // a wrong move going back
 // The solution playing itself: one move every 1.2 s at most, so that nobody waits long.
 inline constexpr double SolutionGlide = 0.5;
 inline constexpr double SolutionPause = 0.7;    // before and after each of its moves
+inline constexpr double LongestSpokenMove = 8.0;  // the longest wait for a spoken move to end
 inline constexpr double ShownLineEnd = 2.0;     // a line a hint helped with, solved, before the start again
 
 }  // namespace mimble::PlayTiming

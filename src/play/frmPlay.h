@@ -152,6 +152,7 @@ private:
     // program ends.
     bool glide(char piece, int from, int to, int hidden, double seconds);
     bool pause(double seconds);
+    bool waitForTheVoice();
     bool current(unsigned ticket) const;
 
     // The records of the window's book as the file holds them now, in file order; false

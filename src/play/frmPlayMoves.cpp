@@ -13,6 +13,8 @@
 #include "rules/SpokenMove.h"
 #include "shows/SoundFiles.h"
 
+#include <QCheckBox>
+
 #include <algorithm>
 #include <cctype>
 
@@ -235,7 +237,7 @@ void frmPlay::playSolution()
         shown = shown.after(move);
         picBoard->setPosition(shown);
         picBoard->setLastMove(move);
-        if (!pause(PlayTiming::SolutionPause))
+        if (!pause(PlayTiming::SolutionPause) || !waitForTheVoice())
             return;
     }
     if (skipping_) {
@@ -298,6 +300,20 @@ bool frmPlay::glide(char piece, int from, int to, int hidden, double seconds)
     }
     picBoard->endGlide();
     return true;
+}
+
+// The next move of the solution follows the end of the spoken one, so that no move is cut
+// off; a voice that never ends is waited for only so long, and a skip ends the wait.
+bool frmPlay::waitForTheVoice()
+{
+    const unsigned ticket = ticket_;
+    const double end = pump_.now() + PlayTiming::LongestSpokenMove;
+    while (!skipping_ && chkSpeak->isChecked() && speech_.speaking() && pump_.now() < end) {
+        pump_.waitUntil(std::min(end, pump_.now() + PlayTiming::Frame));
+        if (!current(ticket))
+            return false;
+    }
+    return current(ticket);
 }
 
 // A pause that a skip ends at once: it waits in short steps while the solution plays.
