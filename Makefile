@@ -33,7 +33,7 @@ SANITIZER_ENV := QT_QPA_PLATFORM=offscreen \
 check-deep: deps
 	cmake --preset sanitize -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN) ctest --preset sanitize -j $(JOBS) -E '^(viewer|feedback_page|desktop|first_hour)_test$$'
+	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN) ctest --preset sanitize -j $(JOBS) -E '^(viewer|feedback_page|desktop|players_desktop|first_hour)_test$$'
 	$(SANITIZER_ENV) ASAN_OPTIONS=$(SANITIZER_ASAN):new_delete_type_mismatch=0 ctest --preset sanitize -R '^(viewer|feedback_page)_test$$'
 	cmake -C fuzz/BuildFlags.cmake -S . -B $(FUZZ_DIR) -G Ninja
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers

@@ -10,6 +10,8 @@ set(MIMBLE_APP_ID org.example.darara_r_uvire.mimble)
 install(TARGETS mimble RUNTIME DESTINATION ${MIMBLE_PROGRAM_DIR})
 install(TARGETS mimble-book RUNTIME DESTINATION ${MIMBLE_BIN_DIR})
 install(FILES data/boards.txt DESTINATION ${MIMBLE_BOOK_DIR})
+# A new player gets a copy of the sample book; in the build tree it lies beside the program.
+configure_file(data/boards.txt ${MIMBLE_RUNTIME_DIR}/sample/boards.txt COPYONLY)
 
 # The launcher finds the program and the sample book relative to its own folder.
 file(RELATIVE_PATH MIMBLE_BIN_TO_PROGRAM /${MIMBLE_BIN_DIR} /${MIMBLE_PROGRAM_DIR})

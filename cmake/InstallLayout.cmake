@@ -10,7 +10,9 @@ set(MIMBLE_BIN_DIR games)
 set(MIMBLE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/games/mimble)
 set(MIMBLE_BOOK_DIR ${CMAKE_INSTALL_DATADIR}/games/mimble)
 set(MIMBLE_FEEDBACK_DIR ${MIMBLE_BOOK_DIR}/feedback)
-# The program finds the feedback page from its own folder, wherever the tree lies.
+# The program finds the feedback page and the sample book from its own folder, wherever
+# the tree lies.
 file(RELATIVE_PATH MIMBLE_PROGRAM_TO_FEEDBACK /${MIMBLE_PROGRAM_DIR} /${MIMBLE_FEEDBACK_DIR})
+file(RELATIVE_PATH MIMBLE_PROGRAM_TO_BOOK /${MIMBLE_PROGRAM_DIR} /${MIMBLE_BOOK_DIR})
 set(MIMBLE_MAN_DIR ${CMAKE_INSTALL_MANDIR}/man6)
 set(MIMBLE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/mimble)

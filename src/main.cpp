@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Darara r Uvire developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmMimble.h"
+#include "books/BookFile.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "platform/MessageBoxes.h"
@@ -8,6 +9,10 @@
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundModule.h"
+#include "render/Artwork.h"
+#include "players/PlayerChooser.h"
+#include "players/PlayerSession.h"
+#include "players/PlayerStart.h"
 #include "windows/RegistryFile.h"
 #ifdef Q_OS_WIN
 #include "windows/WindowsRegistry.h"
@@ -15,6 +20,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+
+#include <cstdio>
 
 using namespace mimble;
 
@@ -38,7 +46,34 @@ int main(int argc, char* argv[])
     RegistryFile registry(settings.readRegistryFilePath());
 #endif
 
+    // The program starts in its data folder, which holds the players' folders; it then
+    // runs in the folder of the player who plays.
+    BookFileWriter writer;
+    PlayerFolders folders(QDir::currentPath(), settings, writer);
+    PlayerSession session{folders, QString(), {}};
+    const PlayerStart start = PlayerStart::decide(QApplication::arguments(), folders);
+    if (start.kind == PlayerStart::Kind::Refuse) {
+        std::fprintf(stderr, "%s\n", qPrintable(start.message));
+        return PlayerStart::RefusedStatus;
+    }
+    session.playing = start.player;
+    if (start.kind == PlayerStart::Kind::Choose) {
+        PlayerChooser chooser({folders, settings, speech, messages, session.sample()});
+        chooser.setWindowIcon(Artwork::programIcon());
+        if (chooser.exec() != QDialog::Accepted || !chooser.chosen())
+            return 0;
+        session.playing = *chooser.chosen();
+    }
+    if (!session.playing.home) {
+        QString error;
+        if (!PlayerStart::enter(folders, session.playing, session.sample(), error)) {
+            messages.show(error);
+            return 1;
+        }
+    }
+
     frmMimble window(Platform{pump, messages, settings, sound, speech, launcher, registry, random});
+    window.setPlayerSession(&session);
     messages.setOwner(&window);
     QObject::connect(&window, &frmMimble::programEnded, &app, [] { QApplication::exit(0); });
     window.start();

@@ -72,11 +72,30 @@ cmp -s "$work/home/.local/share/mimble/boards.txt" "$source/data/boards.txt" || 
 echo "my own book" > "$work/home/.local/share/mimble/boards.txt"
 HOME="$work/home" "$fake" > /dev/null
 [ "$(cat "$work/home/.local/share/mimble/boards.txt")" = "my own book" ] || fail "the launcher replaced the user's book"
+# With players: no sample for a first player who was removed while another plays on (its
+# settings file went aside with its book), but one for a first player who has settings.
+books="$work/home/.local/share/mimble"
+mkdir -p "$books/players/Ben"
+echo "Ben's book" > "$books/players/Ben/boards.txt"
+rm "$books/boards.txt"
+HOME="$work/home" "$fake" > /dev/null
+[ ! -e "$books/boards.txt" ] || fail "the launcher gave a removed first player the sample book"
+touch "$books/player.conf"
+HOME="$work/home" "$fake" > /dev/null
+cmp -s "$books/boards.txt" "$source/data/boards.txt" || fail "the launcher gave the first player no sample book"
+"$fake" --help | grep -q -- '--player NAME' || fail "the launcher's help does not name --player"
 # --help and --version answer without starting the program or making the book folder.
 for option in --help --version; do
     out=$(HOME="$work/asked" XDG_DATA_HOME='' "$fake" "$option")
     [[ "$out" != *"$work"* ]] && [ ! -e "$work/asked" ] || fail "mimble $option started the program: $out"
 done
+
+# A player who is not there: a message on standard error and status 2, through the launcher.
+status=0
+HOME="$work/nobody" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:detect_leaks=0}" \
+    "$root/$bindir/mimble" --player Nobody > /dev/null 2> "$work/nobody.log" || status=$?
+[ "$status" = 2 ] && grep -q 'there is no player called "Nobody"' "$work/nobody.log" \
+    || { cat "$work/nobody.log" >&2; fail "mimble --player Nobody ended with status $status"; }
 
 # The installed program itself, on an X server and window manager of the test's own: its
 # window shows, and "&Quit" (Alt+Q) ends it with status 0. The deadlines are generous, for

@@ -31,6 +31,7 @@ class AuxiliaryWindows;
 class BoardView;
 class PuzzleGrid;
 class frmPlay;
+struct PlayerSession;
 
 // The main window "Mimble and Chess": the board picture, the puzzle grid, the show
 // buttons and the menus. It owns all working state for the whole run.
@@ -57,6 +58,9 @@ public:
     QString feedbackAddress();
     // "&Play": opens the play window on the current puzzle, or brings it forward with it.
     void cmdPlay_Click();
+    // The player the program runs for: the play window shows who it is and lets a parent
+    // manage the players. Without one (in most tests) the play window has no such line.
+    void setPlayerSession(PlayerSession* session) { playerSession_ = session; }
 
     // Controls, named as the rest of the program and the tests know them.
     BoardView* PicBoard = nullptr;
@@ -119,6 +123,7 @@ private:
     bool activationDue();
     void activationStep();
     AuxiliaryWindows& auxiliary();
+    void addPlayerBadge();
 
     Platform platform_;
     BookFileWriter defaultWriter_;
@@ -127,6 +132,7 @@ private:
     std::unique_ptr<SongShow> shows_;
     std::unique_ptr<AuxiliaryWindows> auxiliary_;
     frmPlay* playWindow_ = nullptr;  // made at the first "&Play", a child of this window
+    PlayerSession* playerSession_ = nullptr;
     bool activatedBefore_ = false;
     bool backFromAuxiliary_ = false;
 };

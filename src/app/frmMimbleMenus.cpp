@@ -4,6 +4,7 @@
 
 #include "Version.h"
 #include "platform/SettingsStore.h"
+#include "players/PlayerSession.h"
 #include "windows/AuxiliaryWindows.h"
 #include "windows/FeedbackPage.h"
 
@@ -33,9 +34,13 @@ QString frmMimble::feedbackAddress()
         address = QString::fromUtf8(FeedbackPageAddress);
     if (!address.isEmpty())
         return address;
-    // The page installed with the program, made afresh with the open book's progress.
-    return FeedbackPage::make(FeedbackPage::installedFolder(), books.BookFilePath, FeedbackPage::cacheFolder())
-        .toString();
+    // The page installed with the program, made afresh with the open book's progress. A
+    // player beside the first has a page of its own, so two programs for two players
+    // never write one file.
+    QString cache = FeedbackPage::cacheFolder();
+    if (playerSession_ && !playerSession_->playing.home)
+        cache += QStringLiteral("/players/") + playerSession_->playing.name;
+    return FeedbackPage::make(FeedbackPage::installedFolder(), books.BookFilePath, cache).toString();
 }
 
 }  // namespace mimble

@@ -6,7 +6,9 @@
 #include "platform/LenientNumber.h"
 #include "platform/MessageBoxes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -20,6 +22,8 @@ namespace {
 const QString MimbleApp = QStringLiteral("Mimble");
 const QString StartupSection = QStringLiteral("Startup");
 const QString PlaySection = QStringLiteral("Play");
+const QString SpeakKey = QStringLiteral("speak");
+const QString PlayerSection = QStringLiteral("Player");
 const QString ViewerSection = QStringLiteral("Settings");
 
 std::optional<float> placementValue(const QString& text)
@@ -98,6 +102,27 @@ void SettingsStore::write(const QString& application, const QString& section, co
     store.sync();
 }
 
+QString SettingsStore::readFile(const QString& path, const QString& section, const QString& key,
+                                const QString& fallback) const
+{
+    if (holdsStoredObject(path))
+        return fallback;
+    QSettings store(path, QSettings::IniFormat);
+    store.beginGroup(section);
+    return store.value(key, fallback).toString();
+}
+
+bool SettingsStore::writeFile(const QString& path, const QList<std::pair<QString, QString>>& values)
+{
+    if (holdsStoredObject(path) && !setAside(path))
+        return false;
+    QSettings store(path, QSettings::IniFormat);
+    for (const auto& [key, value] : values)
+        store.setValue(key, value);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
 QString SettingsStore::readPieceSet() const
 {
     const QString text = read(MimbleApp, StartupSection, QStringLiteral("pieces"), QStringLiteral("Standard"));
@@ -132,15 +157,49 @@ QString SettingsStore::readFeedbackAddress() const
     return read(MimbleApp, QStringLiteral("Feedback"), QStringLiteral("address"), QString()).trimmed();
 }
 
-bool SettingsStore::readSpeak() const
+QString SettingsStore::playerFile(const QString& playerFolder) { return QDir(playerFolder).filePath(PlayerFileName); }
+
+bool SettingsStore::hasPlayerFile(const QString& playerFolder) { return QFileInfo::exists(playerFile(playerFolder)); }
+
+bool SettingsStore::readSpeak(const QString& playerFolder) const
 {
     // The words are there for children who cannot read: a strange value keeps them.
-    return read(MimbleApp, PlaySection, QStringLiteral("speak"), QStringLiteral("1")).trimmed() != QLatin1String("0");
+    const QString text = hasPlayerFile(playerFolder)
+        ? readFile(playerFile(playerFolder), PlaySection, SpeakKey, QStringLiteral("1"))
+        : read(MimbleApp, PlaySection, SpeakKey, QStringLiteral("1"));
+    return text.trimmed() != QLatin1String("0");
 }
 
-void SettingsStore::writeSpeak(bool speak)
+void SettingsStore::writeSpeak(bool speak, const QString& playerFolder)
 {
-    write(MimbleApp, PlaySection, QStringLiteral("speak"), speak ? QStringLiteral("1") : QStringLiteral("0"));
+    if (hasPlayerFile(playerFolder))
+        writePlayerSettings(playerFolder, {QString(), QString(), speak});
+    else
+        write(MimbleApp, PlaySection, SpeakKey, speak ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+PlayerSettings SettingsStore::readPlayerSettings(const QString& playerFolder) const
+{
+    const QString file = playerFile(playerFolder);
+    PlayerSettings settings;
+    settings.name = readFile(file, PlayerSection, QStringLiteral("name"), QString()).trimmed();
+    settings.picture = readFile(file, PlayerSection, QStringLiteral("picture"), QString()).trimmed();
+    const QString speak = readFile(file, PlaySection, SpeakKey, QString()).trimmed();
+    if (!speak.isEmpty())
+        settings.speak = speak != QLatin1String("0");
+    return settings;
+}
+
+bool SettingsStore::writePlayerSettings(const QString& playerFolder, const PlayerSettings& settings)
+{
+    QList<std::pair<QString, QString>> values;
+    if (!settings.name.isEmpty())
+        values.append({PlayerSection + QStringLiteral("/name"), settings.name});
+    if (!settings.picture.isEmpty())
+        values.append({PlayerSection + QStringLiteral("/picture"), settings.picture});
+    if (settings.speak)
+        values.append({PlaySection + QLatin1Char('/') + SpeakKey, *settings.speak ? QStringLiteral("1") : QStringLiteral("0")});
+    return writeFile(playerFile(playerFolder), values);
 }
 
 ViewerPlacement SettingsStore::readViewerPlacement() const

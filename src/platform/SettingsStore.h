@@ -2,12 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace mimble {
+
+// What a player's own settings file holds (SettingsStore::PlayerFileName in its folder).
+// Empty or missing parts are left as they are when written.
+struct PlayerSettings {
+    QString name;     // [Player] name: kept for the data folder's own player only; the
+                      // other players are named by their folders
+    QString picture;  // [Player] picture: the animal picture's name
+    std::optional<bool> speak;  // [Play] speak
+};
 
 // The window placement the web viewer keeps between runs, in twips.
 struct ViewerPlacement {
@@ -39,10 +50,21 @@ public:
     // empty when missing.
     QString readFeedbackAddress() const;
 
-    // Application "Mimble", section "Play", key "speak": whether the play window speaks,
-    // "1" or "0". On when missing; only "0" turns it off.
-    bool readSpeak() const;
-    void writeSpeak(bool speak);
+    // Whether the play window speaks, "1" or "0"; on when missing, only "0" turns it off.
+    // It belongs to the player: key "speak" of section "Play" in the player settings file
+    // of the player's folder (by default the folder the program runs in). A folder
+    // without that file (a single player, as before there were players) keeps it in
+    // application "Mimble", section "Play".
+    bool readSpeak(const QString& playerFolder = QStringLiteral(".")) const;
+    void writeSpeak(bool speak, const QString& playerFolder = QStringLiteral("."));
+
+    // A player's own settings file, in the player's folder. Its values are plain text as
+    // in the other files; a file holding a stored object reads as empty.
+    static inline const QString PlayerFileName = QStringLiteral("player.conf");
+    static bool hasPlayerFile(const QString& playerFolder);
+    PlayerSettings readPlayerSettings(const QString& playerFolder) const;
+    // Writes the parts given, all in one go; false when the file could not be written.
+    bool writePlayerSettings(const QString& playerFolder, const PlayerSettings& settings);
 
     // Application "Darara r Uvire", section "Settings": MainLeft, MainTop, MainWidth,
     // MainHeight. A value that is missing or not a number is left out.
@@ -50,6 +72,8 @@ public:
     void writeViewerPlacement(float left, float top, float width, float height);
 
 protected:
+    static QString playerFile(const QString& playerFolder);
+
     virtual QString read(const QString& application, const QString& section, const QString& key,
                          const QString& fallback) const;
     // Several keys of one section with one look at the files, in the order of `keys`.
@@ -57,6 +81,11 @@ protected:
                                  const QString& fallback) const;
     virtual void write(const QString& application, const QString& section, const QString& key,
                        const QString& value);
+    // The same for a settings file named by its path; `values` are (section/key, value)
+    // pairs written together. False when the file could not be written.
+    virtual QString readFile(const QString& path, const QString& section, const QString& key,
+                             const QString& fallback) const;
+    virtual bool writeFile(const QString& path, const QList<std::pair<QString, QString>>& values);
 };
 
 }  // namespace mimble

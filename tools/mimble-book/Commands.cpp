@@ -10,6 +10,7 @@
 #include "ImportInputs.h"
 #include "Help.h"
 #include "LineEnds.h"
+#include "PlayerBooks.h"
 #include "Puzzles.h"
 #include "SheetCommand.h"
 #include "SourceText.h"
@@ -337,7 +338,11 @@ int runBookTool(const Args& args, std::istream& in, std::ostream& out, std::ostr
     const Context c{in, out, err};
     if (args.empty())
         return c.usage("", "no command given");
-    const int status = runCommand(c, args[0], Args(args.begin() + 1, args.end()));
+    // A player's name stands for the player's book file.
+    Args rest(args.begin() + 1, args.end());
+    if (const std::optional<std::string> problem = namePlayerBooks(rest))
+        return c.usage(helpText(args[0]).empty() ? std::string() : args[0], *problem);
+    const int status = runCommand(c, args[0], rest);
     // Whatever the command wrote must have reached its place, the last part included.
     if (out.flush())
         return status;

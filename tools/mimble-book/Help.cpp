@@ -28,6 +28,11 @@ the Latin-1 letters, and the euro sign, typographic quotes and dashes). FEN,
 EPD and PGN files are UTF-8 text: import converts them to the book's encoding
 and export converts back to UTF-8.
 
+Wherever a command takes a book FILE, "--player NAME" names the book of the
+player NAME instead (see "mimble --help"): the players' folders are in
+$XDG_DATA_HOME/mimble (~/.local/share/mimble), the first player's book in that
+folder itself and every other player's in players/NAME/boards.txt there.
+
 Run "mimble-book COMMAND --help" for the details of a command.
 Exit status: 0 when all went well, 1 when the file or input has problems or the
 output could not be written, 2 when the command line is wrong.
