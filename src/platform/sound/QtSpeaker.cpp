@@ -61,6 +61,8 @@ void QtSpeaker::stop()
         speech_->stop(QTextToSpeech::BoundaryHint::Immediate);
 }
 
+bool QtSpeaker::speaking() const { return speech_ && speech_->state() == QTextToSpeech::Speaking; }
+
 bool QtSpeaker::reportedError() const { return speech_ && speech_->state() == QTextToSpeech::Error; }
 
 bool QtSpeaker::hasAudioOutput() const { return !QMediaDevices::audioOutputs().isEmpty(); }
