@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("the child's own move: the next hint starts at step 1")
             << 'x' << QStringList{"hint", "hint", "g1g7", "hint"} << "h6" << ""
             << QStringList{"Move the white rook on g1!", "Move the white rook from g1 to g7!",
-                           "Move the white rook on h6!"}
+                           "Good move! Now the next one.", "Move the white rook on h6!"}
             << QByteArray("xx");
         QTest::newRow("a wrong move keeps the step")
             << 'x' << QStringList{"hint", "g1g2", "hint"} << "g1" << "g7"
@@ -144,7 +144,7 @@ private slots:
             << QByteArray("xx");
         QTest::newRow("3 on the last move")
             << 'x' << QStringList{"g1g7", "hint", "hint", "hint"} << "" << ""
-            << QStringList{"Move the white rook on h6!", "Move the white rook from h6 to h8!",
+            << QStringList{"Good move! Now the next one.", "Move the white rook on h6!", "Move the white rook from h6 to h8!",
                            "Watch this move: Rook to h8, checkmate!", "You got there with a hint!", "Now you try!"}
             << QByteArray("Xx");
         QTest::newRow("3 on a puzzle done before: it stays done")

@@ -107,7 +107,7 @@ private slots:
         rig.move("g1g7");  // the book's reply is not said: the child sees it glide
         rig.move("h6h8");
         QCOMPARE(rig.said(), QStringList({LadderOpening, "Try again!", "Not this one. Try again!",
-                                          "Hooray! You solved the puzzle!"}));
+                                          "Good move! Now the next one.", "Hooray! You solved the puzzle!"}));
     }
 
     // Each move of the solution is said as it starts to glide, in words, not notation.

@@ -81,4 +81,10 @@ void ModuleSpeaker::stop()
         voice->stop();
 }
 
+bool ModuleSpeaker::speaking() const
+{
+    const Speaker* voice = voice_.made();
+    return voice && voice->speaking();
+}
+
 }  // namespace mimble

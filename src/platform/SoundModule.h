@@ -62,6 +62,7 @@ public:
 
     void say(const QString& text) override;
     void stop() override;
+    bool speaking() const override;
 
 private:
     ModuleObject<Speaker> voice_;

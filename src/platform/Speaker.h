@@ -15,6 +15,9 @@ public:
     virtual ~Speaker() = default;
     virtual void say(const QString& text) = 0;
     virtual void stop() = 0;
+    // Whether a phrase is still being heard; a speaker that cannot tell says no, so that
+    // nobody ever waits for it.
+    virtual bool speaking() const { return false; }
 };
 
 // Test double: records what was said and how often speaking was stopped.
@@ -22,8 +25,10 @@ class RecordedSpeaker final : public Speaker {
 public:
     void say(const QString& text) override { said.append(text); }
     void stop() override { ++stops; }
+    bool speaking() const override { return talking; }
     QStringList said;
     int stops = 0;
+    bool talking = false;  // what speaking() reports; tests set it
 };
 
 }  // namespace mimble

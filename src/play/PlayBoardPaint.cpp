@@ -18,7 +18,9 @@ const QColor DarkSquare(0x3c, 0x96, 0x46);
 const QColor Ink(0x2a, 0x22, 0x38);
 const QColor LastMoveTint(0xff, 0x9f, 0x1c, 120);
 const QColor PickedUpTint(0x4c, 0x8e, 0xe8, 140);
-const QColor TargetMark(0x2a, 0x22, 0x38, 110);
+// Opaque and dark, so that a small finger's target stands out on both square colours
+// (a contrast of more than 4:1 against the green, 12:1 against the yellow).
+const QColor TargetMark(0x2a, 0x22, 0x38);
 const QColor HintRing(0xff, 0x4f, 0x9a);
 const QColor HintSpot(0xff, 0x4f, 0x9a, 70);
 const QColor HintArrow(0xff, 0x4f, 0x9a, 190);
@@ -90,13 +92,15 @@ void PlayBoard::paintMarks(QPainter& painter, const Layout& l)
     for (int target : targets_) {
         const QRectF box(squareRect(target));
         if (position_.pieceAt(target)) {
+            // A capture: a ring around the piece to take.
             painter.setPen(QPen(TargetMark, s * 0.08));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(box.adjusted(s * 0.06, s * 0.06, -s * 0.06, -s * 0.06));
         } else {
+            // A third of the square across and a little more.
             painter.setPen(Qt::NoPen);
             painter.setBrush(TargetMark);
-            painter.drawEllipse(box.center(), s * 0.16, s * 0.16);
+            painter.drawEllipse(box.center(), s * 0.19, s * 0.19);
         }
     }
     if (hasFocus()) {

@@ -60,4 +60,23 @@ QString hintTarget(char piece, const QString& from, const QString& to)
     }
 }
 
+QString hintPromotion(char piece, const QString& from, const QString& to, char becomes)
+{
+    if (piece == 'P') {
+        switch (becomes) {
+        //: The second hint when a pawn must become another piece: %1 is the square the pawn stands on, %2 the square it goes to.
+        case 'R': return Words::tr("Move the white pawn from %1 to %2, and make it a rook!").arg(from, to);
+        case 'B': return Words::tr("Move the white pawn from %1 to %2, and make it a bishop!").arg(from, to);
+        case 'N': return Words::tr("Move the white pawn from %1 to %2, and make it a knight!").arg(from, to);
+        default: return Words::tr("Move the white pawn from %1 to %2, and make it a queen!").arg(from, to);
+        }
+    }
+    switch (becomes) {
+    case 'R': return Words::tr("Move the black pawn from %1 to %2, and make it a rook!").arg(from, to);
+    case 'B': return Words::tr("Move the black pawn from %1 to %2, and make it a bishop!").arg(from, to);
+    case 'N': return Words::tr("Move the black pawn from %1 to %2, and make it a knight!").arg(from, to);
+    default: return Words::tr("Move the black pawn from %1 to %2, and make it a queen!").arg(from, to);
+    }
+}
+
 }  // namespace mimble::PlayText

@@ -33,6 +33,24 @@ QString bookDone();
 // language puts its own article, gender and case.
 QString hint(char piece, const QString& square);
 
+// --- The line above the board once the child has no move to make ----------------------
+
+inline QString checkmate()
+{
+    //: The line above the board when the puzzle is solved with a checkmate (chess).
+    return Words::tr("Checkmate!");
+}
+inline QString solvedLine()
+{
+    //: The line above the board when the puzzle is solved and its last move is no checkmate.
+    return Words::tr("Solved!");
+}
+inline QString watching()
+{
+    //: The line above the board while the window plays the solution by itself.
+    return Words::tr("Watch...");
+}
+
 // --- Words that change: one of a list, never the same twice in a row (WordChoice) ------
 
 // A text to translate, with the words that tell translators what it is for.
@@ -55,12 +73,40 @@ inline constexpr SourceText TryAgains[] = {
     QT_TRANSLATE_NOOP3("mimble::frmPlay", "Look again: there is a better move!", "said as a wrong move goes back"),
     QT_TRANSLATE_NOOP3("mimble::frmPlay", "Oops! Try once more!", "said as a wrong move goes back"),
 };
+inline constexpr SourceText GoodMoves[] = {
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Good move! Now the next one.",
+                       "said after a right move when the puzzle needs more moves of the child"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Yes! Now find the next move.",
+                       "said after a right move when the puzzle needs more moves of the child"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Right! What comes next?",
+                       "said after a right move when the puzzle needs more moves of the child"),
+    QT_TRANSLATE_NOOP3("mimble::frmPlay", "Nice one! Keep going!",
+                       "said after a right move when the puzzle needs more moves of the child"),
+};
 inline constexpr int CheerCount = int(std::size(Cheers));
+inline constexpr int GoodMoveCount = int(std::size(GoodMoves));
 inline constexpr int TryAgainCount = int(std::size(TryAgains));
 
 inline QString translated(const SourceText& text) { return Words::tr(text.source, text.comment); }
 inline QString cheer(int index) { return translated(Cheers[index]); }
 inline QString tryAgain(int index) { return translated(TryAgains[index]); }
+inline QString goodMove(int index) { return translated(GoodMoves[index]); }
+
+// A click on a piece of the side that does not move now; `whiteMoves`: the child plays white.
+inline QString notYourPiece(bool whiteMoves)
+{
+    if (whiteMoves)
+        //: Said when the child, playing white, clicks on a black piece.
+        return Words::tr("That piece belongs to Black. Move a white one!");
+    //: Said when the child, playing black, clicks on a white piece.
+    return Words::tr("That piece belongs to White. Move a black one!");
+}
+// A click on a square that the piece in the hand cannot reach; it stays in the hand.
+inline QString cannotGoThere()
+{
+    //: Said when the child clicks a square the chosen piece cannot move to; the squares it can reach are marked.
+    return Words::tr("It cannot go there. Pick a marked square!");
+}
 
 // The first of each list, as the English source has it.
 inline const QString Solved = QString::fromLatin1(Cheers[0].source);
@@ -128,6 +174,10 @@ inline QString sideAndGoal(const QString& side, const QString& goal)
 
 // The second step: "Move the white rook from g1 to g7!", one sentence a piece as hint().
 QString hintTarget(char piece, const QString& from, const QString& to);
+// The second step when the move is a promotion, naming what the pawn becomes ('Q', 'R',
+// 'B' or 'N'): "Move the white pawn from a7 to a8, and make it a rook!". `piece` is the
+// pawn's letter, 'P' or 'p'; one sentence a side and a piece, as hint().
+QString hintPromotion(char piece, const QString& from, const QString& to, char becomes);
 // The third step, as the window plays the move: "Watch this move: Rook to g7, check"
 inline QString hintPlays(const QString& move)
 {
@@ -173,6 +223,13 @@ inline QString tryTheMissedOnes()
 {
     //: Said as the window opens the first of the puzzles the child missed.
     return Words::tr("Let's try the ones you missed!");
+}
+
+// When "Next puzzle" finds every puzzle of the book solved and goes on to another book.
+inline QString onToBook(int book)
+{
+    //: Said as the window opens a puzzle of the next book. %1 is the book's number.
+    return Words::tr("On to book %1!").arg(book);
 }
 
 }  // namespace mimble::PlayText

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/PromotionBar.h"
 
+#include "play/EnterPresses.h"
+
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -47,6 +49,7 @@ PromotionBar::PromotionBar(QWidget* parent) : QWidget(parent)
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(PictureSize, PictureSize));
         const char letter = Letters[i];
+        pressOnEnter(button);
         connect(button, &QToolButton::clicked, this, [this, letter] { emit chosen(letter); });
         row->addWidget(button);
         buttons_[i] = button;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace mimble {
 
@@ -41,6 +42,26 @@ std::optional<PuzzlePlace> nextMissedPuzzle(const std::vector<BookRecord>& recor
         passedCurrent = passedCurrent || (recordBook == book && recordPuzzle == puzzle);
     }
     return after ? after : first;
+}
+
+std::vector<BookRecord> recordsOfBook(const std::vector<BookRecord>& records, int book)
+{
+    std::vector<BookRecord> ofBook;
+    std::copy_if(records.begin(), records.end(), std::back_inserter(ofBook),
+                 [book](const BookRecord& record) { return record.bookNumber() == book; });
+    return ofBook;
+}
+
+int nextBookToPlay(const std::vector<BookRecord>& records, int book)
+{
+    const int books = BookTables::GridBooks;
+    const int from = book >= 1 && book <= books ? book : 0;
+    for (int step = 1; step <= books; ++step) {
+        const int candidate = (from + step - 1) % books + 1;
+        if (candidate != book && nextPuzzleToPlay(recordsOfBook(records, candidate), 0) != 0)
+            return candidate;
+    }
+    return 0;
 }
 
 }  // namespace mimble

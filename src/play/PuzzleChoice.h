@@ -35,4 +35,12 @@ struct PuzzlePlace {
 // reaches (books 1 to 5, puzzles 1 to 20) count. None when no puzzle is marked missed.
 std::optional<PuzzlePlace> nextMissedPuzzle(const std::vector<BookRecord>& records, int book, int puzzle);
 
+// The records of book `book`, in file order (puzzle k is the k-th of them).
+std::vector<BookRecord> recordsOfBook(const std::vector<BookRecord>& records, int book);
+
+// The book that "Next puzzle" goes on to when book `book` has no open puzzle left: the
+// next of the books the program reaches (1 to 5) with a puzzle not marked done, going on
+// from `book` and around to book 1; never `book` itself. 0 when there is none.
+int nextBookToPlay(const std::vector<BookRecord>& records, int book);
+
 }  // namespace mimble

@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/SettingsStore.h"
 #include "platform/Speaker.h"
+#include "play/EnterPresses.h"
 #include "play/PlayBoard.h"
 #include "play/PlayTexts.h"
 #include "play/PromotionBar.h"
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 // The play window itself: its controls, which puzzle it shows, its words and buttons,
@@ -56,7 +58,8 @@ QString sentence(const QString& text)
 frmPlay::frmPlay(const Parts& parts, QWidget* owner)
     : QWidget(owner, Qt::Window), books_(parts.books), play_(parts.play), pump_(parts.pump),
       messages_(parts.messages), sound_(parts.sound), writer_(parts.writer),
-      speech_(parts.speech), settings_(parts.settings), cheers_(parts.random), tryAgains_(parts.random)
+      speech_(parts.speech), settings_(parts.settings), cheers_(parts.random), tryAgains_(parts.random),
+      goodMoves_(parts.random)
 {
     setObjectName(QStringLiteral("frmPlay"));
     setWindowIcon(Artwork::programIcon());
@@ -109,6 +112,10 @@ void frmPlay::buildControls()
     cmdPrint->setAccessibleName(tr("Print a worksheet"));
     cmdPrint->setToolTip(tr("A worksheet of this book's puzzles, to print or to save as a PDF file"));
     button(cmdClose, "cmdClose", tr("&Close"));
+    // Alt+E: the letters of "Skip" are all taken (Show solution, Knight, Print, Speak).
+    button(cmdSkip, "cmdSkip", tr("Skip to the &end", "button while the solution plays itself: plays the rest at once"));
+    cmdSkip->setToolTip(tr("Plays the rest of the solution at once"));
+    cmdSkip->setEnabled(false);
     // The button keeps its place when its caption says that nothing is missed.
     cmdMissed->setMinimumWidth(std::max(cmdMissed->sizeHint().width(),
                                         cmdMissed->fontMetrics().horizontalAdvance(PlayText::noMissedOnes()) + 24));
@@ -119,9 +126,13 @@ void frmPlay::buildControls()
     chkSpeak->setAccessibleName(QString(chkSpeak->text()).remove(QLatin1Char('&')));
     chkSpeak->setChecked(settings_.readSpeak());
 
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{chkSpeak, cmdHint, cmdSolution, cmdSkip,
+                                                                   cmdMissed, cmdNextPuzzle, cmdPrint, cmdClose})
+        pressOnEnter(b);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkSpeak);
-    for (QPushButton* b : {cmdHint, cmdSolution, cmdMissed, cmdNextPuzzle, cmdPrint, cmdClose})
+    for (QPushButton* b : {cmdHint, cmdSolution, cmdSkip, cmdMissed, cmdNextPuzzle, cmdPrint, cmdClose})
         buttons->addWidget(b);
     auto* column = new QVBoxLayout(this);
     column->addWidget(lblSide);
@@ -137,6 +148,7 @@ void frmPlay::buildControls()
     connect(cmdSolution, &QPushButton::clicked, this, &frmPlay::cmdSolution_Click);
     connect(cmdNextPuzzle, &QPushButton::clicked, this, &frmPlay::cmdNextPuzzle_Click);
     connect(cmdMissed, &QPushButton::clicked, this, &frmPlay::cmdMissed_Click);
+    connect(cmdSkip, &QPushButton::clicked, this, &frmPlay::cmdSkip_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPlay::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkSpeak, &QCheckBox::toggled, this, &frmPlay::speakChanged);
@@ -156,6 +168,8 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record, const Q
 {
     ++ticket_;
     busy_ = false;
+    solutionPlaying_ = false;
+    skipping_ = false;
     promoting_.reset();
     promotion->hide();
     book_ = book;
@@ -163,6 +177,7 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record, const Q
     record_ = record ? std::optional<BookRecord>(*record) : std::nullopt;
     mark_ = record ? record->mark() : OpenMark;
     solvedHere_ = false;
+    bookDoneSaid_ = false;
     hintStep_ = 0;
     lineShown_ = false;
     session_ = record ? PuzzleSession(record->Position.view(), record->Moves.view()) : PuzzleSession();
@@ -184,7 +199,7 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record, const Q
     shown.removeAll(QString());
     showText(Line::Message, shown.join(QLatin1Char(' ')), false);
     refresh();
-    updateMissedButton();
+    updateButtons();
     // One phrase: the lead, the puzzle, who is to move and the goal (which the name then
     // need not say again), and what the line below the board says.
     const bool goalSaid = goal_.kind != PuzzleGoal::Kind::None;
@@ -219,21 +234,39 @@ void frmPlay::cmdNextPuzzle_Click()
         return;
     const int next = nextPuzzleToPlay(records, puzzle_);
     if (next == 0) {
-        // Every puzzle of this book is solved: the ones missed elsewhere come back.
+        // Every puzzle of this book is solved: the ones missed come back, then the next
+        // book with puzzles to solve; with neither, the window says so and the button rests.
         const std::optional<std::vector<BookRecord>> all = bookRecordsNow(true);
-        if (!all || !openNextMissed(*all, PlayText::tryTheMissedOnes()))
-            showText(Line::Message, PlayText::bookDone());
+        if (all && (openNextMissed(*all, PlayText::tryTheMissedOnes()) || openNextBook(*all)))
+            return;
+        bookDoneSaid_ = true;
+        showText(Line::Message, PlayText::bookDone());
+        updateButtons();
         return;
     }
     bookPath_ = path;
     openPuzzle(book_, next, &records[std::size_t(next - 1)]);
 }
 
+bool frmPlay::openNextBook(const std::vector<BookRecord>& records)
+{
+    const int book = nextBookToPlay(records, book_);
+    if (book == 0)
+        return false;
+    const std::vector<BookRecord> ofBook = recordsOfBook(records, book);
+    const int puzzle = nextPuzzleToPlay(ofBook, 0);
+    BookRecord record = ofBook[std::size_t(puzzle - 1)];
+    record.Status = record.Status.view().substr(0, 1);  // the mark alone, as a loaded book holds it
+    bookPath_ = books_.BookFilePath;
+    openPuzzle(book, puzzle, &record, PlayText::onToBook(book));
+    return true;
+}
+
 void frmPlay::cmdMissed_Click()
 {
     const std::optional<std::vector<BookRecord>> records = bookRecordsNow();
     if (records && !openNextMissed(*records))
-        updateMissedButton();  // the book changed meanwhile: nothing is missed any more
+        updateButtons();  // the book changed meanwhile: nothing is missed any more
 }
 
 std::optional<std::vector<BookRecord>> frmPlay::bookRecordsNow(bool quiet)
@@ -259,14 +292,18 @@ bool frmPlay::openNextMissed(const std::vector<BookRecord>& records, const QStri
     return true;
 }
 
-void frmPlay::updateMissedButton()
+void frmPlay::updateButtons()
 {
     const std::optional<std::vector<BookRecord>> records = bookRecordsNow(true);
     const bool any = records && nextMissedPuzzle(*records, 0, 0);
+    // "Next puzzle" rests only when it has nothing left to open and has said so.
+    const bool leadsOn = !records || any || nextPuzzleToPlay(recordsOfBook(*records, book_), puzzle_) != 0 ||
+                         nextBookToPlay(*records, book_) != 0;
+    enable(cmdNextPuzzle, leadsOn || !bookDoneSaid_);
     const QString caption = any ? PlayText::missedOnes() : PlayText::noMissedOnes();
     cmdMissed->setText(caption);
     cmdMissed->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    cmdMissed->setEnabled(any);
+    enable(cmdMissed, any);
 }
 
 void frmPlay::cmdPrint_Click()
@@ -295,6 +332,8 @@ void frmPlay::closeEvent(QCloseEvent* event)
 {
     ++ticket_;
     busy_ = false;
+    solutionPlaying_ = false;
+    skipping_ = false;
     promoting_.reset();
     promotion->hide();
     picBoard->endGlide();
@@ -336,6 +375,10 @@ void frmPlay::showSide(const rules::Position& position) { showText(Line::Side, s
 
 QString frmPlay::stateLine(const rules::Position& position) const
 {
+    if (solutionPlaying_)
+        return PlayText::watching();
+    if (session_.solved())
+        return position.isCheckmate() ? PlayText::checkmate() : PlayText::solvedLine();
     const QString side = position.sideToMove() == rules::Side::White ? PlayText::whiteToMove() : PlayText::blackToMove();
     if (goal_.kind == PuzzleGoal::Kind::None || !(position == session_.start()))
         return side;
@@ -345,8 +388,18 @@ QString frmPlay::stateLine(const rules::Position& position) const
 void frmPlay::refresh()
 {
     showSide(session_.position());
-    cmdHint->setEnabled(!busy_ && session_.hintSquare().has_value());
-    cmdSolution->setEnabled(!busy_ && session_.hasSolution());
+    enable(cmdHint, !busy_ && session_.hintSquare().has_value());
+    enable(cmdSolution, !busy_ && session_.hasSolution());
+    enable(cmdSkip, solutionPlaying_ && !skipping_);
+}
+
+void frmPlay::enable(QWidget* control, bool enabled)
+{
+    // A focused control that goes grey would hand the focus on to the next button, where
+    // the next Space or Enter would press it: the board takes it instead.
+    if (!enabled && control->hasFocus())
+        picBoard->setFocus();
+    control->setEnabled(enabled);
 }
 
 void frmPlay::setBusy(bool busy)
@@ -374,7 +427,9 @@ void frmPlay::cmdHint_Click()
         showText(Line::Message, PlayText::hint(piece, from));
     } else if (hintStep_ == 2) {
         picBoard->setHint(move->from, move->to);
-        showText(Line::Message, PlayText::hintTarget(piece, from, to));
+        const char becomes = char(std::toupper(static_cast<unsigned char>(move->promotion)));
+        showText(Line::Message, move->promotion ? PlayText::hintPromotion(piece, from, to, becomes)
+                                                : PlayText::hintTarget(piece, from, to));
     } else {
         playHintedMove(*move);
     }
@@ -406,7 +461,8 @@ void frmPlay::writeMark(char mark)
     }
     mark_ = mark;
     play_.LoadScores();  // the grid shows the new mark at once
-    updateMissedButton();
+    play_.moveGridToCurrentPuzzle();  // the reload left its cell on book 1, puzzle 1
+    updateButtons();
 }
 
 }  // namespace mimble

@@ -64,6 +64,8 @@ public:
     void cmdSolution_Click();
     void cmdNextPuzzle_Click();
     void cmdMissed_Click();
+    // While the solution plays itself: the rest of it at once.
+    void cmdSkip_Click();
     // A worksheet of the window's book through the print dialog (which also saves a PDF).
     void cmdPrint_Click();
     // Where cmdPrint_Click prints; the print module's dialog unless a test says otherwise.
@@ -90,6 +92,7 @@ public:
     QPushButton* cmdSolution = nullptr;
     QPushButton* cmdNextPuzzle = nullptr;
     QPushButton* cmdMissed = nullptr;
+    QPushButton* cmdSkip = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
     QCheckBox* chkSpeak = nullptr;
@@ -110,16 +113,21 @@ private:
     std::optional<std::vector<BookRecord>> bookRecordsNow(bool quiet = false);
     // Opens the missed puzzle after the one shown; false when no puzzle is missed.
     bool openNextMissed(const std::vector<BookRecord>& records, const QString& lead = {});
-    void updateMissedButton();
+    // Opens the first open puzzle of the next book that has one; false when none has.
+    bool openNextBook(const std::vector<BookRecord>& records);
+    // "Missed ones" and "Next puzzle" enabled while they lead somewhere.
+    void updateButtons();
     // The one place where the window's words are shown.
     // Message lines are also spoken unless `spoken` is false.
     void showText(Line line, const QString& text, bool spoken = true);
     void speak(const QString& text);
     void speakChanged(bool speak);
     void showSide(const rules::Position& position);
-    // Who is to move, and the goal while the puzzle stands at its start.
+    // Who is to move, and the goal while the puzzle stands at its start; once solved, that
+    // it is; while the solution plays, that the child watches.
     QString stateLine(const rules::Position& position) const;
     void refresh();
+    void enable(QWidget* control, bool enabled);
     void setBusy(bool busy);
 
     void squarePressed(int square);
@@ -131,7 +139,7 @@ private:
     void promotionChosen(char letter);
     void playMove(const rules::Move& move, bool dragged);
     void rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome,
-                   double glideSeconds);
+                   double glideSeconds, bool childsOwn);
     void wrongMove(const rules::Move& move, char piece, bool dragged);
     void playHintedMove(const rules::Move& move);
     void solved();
@@ -144,6 +152,7 @@ private:
     // program ends.
     bool glide(char piece, int from, int to, int hidden, double seconds);
     bool pause(double seconds);
+    bool waitForTheVoice();
     bool current(unsigned ticket) const;
 
     // The records of the window's book as the file holds them now, in file order; false
@@ -168,13 +177,17 @@ private:
     QString bookPath_;
     char mark_ = OpenMark;               // the record's mark as the file holds it
     bool solvedHere_ = false;
+    bool bookDoneSaid_ = false;          // "Next puzzle" said that nothing is left to open
     PuzzleGoal goal_;
     int hintStep_ = 0;
     bool lineShown_ = false;             // a hint played a move of this line for the child
     WordChoice cheers_;
     WordChoice tryAgains_;
+    WordChoice goodMoves_;
     unsigned ticket_ = 0;                // changes whenever what runs must stop
     bool busy_ = false;
+    bool solutionPlaying_ = false;
+    bool skipping_ = false;              // the rest of the solution without waits
 
     struct PendingPromotion {
         int from;

@@ -4,12 +4,16 @@
 
 #include "platform/EventPump.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Speaker.h"
 #include "play/PlayBoard.h"
 #include "play/PlayTexts.h"
 #include "play/PlayTiming.h"
 #include "play/PromotionBar.h"
+#include "play/SpeechLine.h"
 #include "rules/SpokenMove.h"
 #include "shows/SoundFiles.h"
+
+#include <QCheckBox>
 
 #include <algorithm>
 #include <cctype>
@@ -29,6 +33,8 @@ const QString SolvedSound = QStringLiteral("Solved");
 
 void frmPlay::squarePressed(int square)
 {
+    if (solutionPlaying_)
+        cmdSkip_Click();  // a click on the board while the solution plays: on to its end
     if (busy_ || !record_)
         return;
     if (promoting_) {
@@ -45,6 +51,8 @@ void frmPlay::squarePressed(int square)
         pickUp(square);
     else if (picked)
         tryMove(*picked, square, false);
+    else if (session_.childToMove() && session_.position().pieceAt(square))
+        showText(Line::Message, PlayText::notYourPiece(session_.position().sideToMove() == rules::Side::White));
 }
 
 void frmPlay::pieceDropped(int from, int to)
@@ -71,6 +79,9 @@ void frmPlay::pickUp(int square)
         if (std::find(targets.begin(), targets.end(), move.to) == targets.end())
             targets.push_back(move.to);
     picBoard->setPickedUp(square, targets);
+    // The words of the last move are over once the child takes up a piece. Nothing new is
+    // said, so nothing is reported either.
+    lblMessage->say(QString());
 }
 
 void frmPlay::putDown() { picBoard->setPickedUp(std::nullopt); }
@@ -80,7 +91,13 @@ void frmPlay::tryMove(int from, int to, bool dragged)
     std::vector<rules::Move> moves = session_.movesFrom(from);
     std::erase_if(moves, [to](const rules::Move& move) { return move.to != to; });
     if (moves.empty() || !session_.childToMove()) {
-        putDown();  // not a move: the piece goes back
+        if (dragged || !session_.childToMove()) {
+            putDown();  // not a move: the piece goes back
+            return;
+        }
+        // A click out of reach: the piece stays in the hand and its squares show again.
+        pickUp(from);
+        showText(Line::Message, PlayText::cannotGoThere());
         return;
     }
     if (moves.front().promotion) {
@@ -98,6 +115,7 @@ void frmPlay::promotionChosen(char letter)
         return;
     const PendingPromotion pending = *promoting_;
     promoting_.reset();
+    picBoard->setFocus();  // before the chooser hides, which would pass the focus on
     promotion->hide();
     showText(Line::Message, QString());
     playMove(rules::Move{pending.from, pending.to, letter}, pending.dragged);
@@ -108,6 +126,7 @@ void frmPlay::playMove(const rules::Move& move, bool dragged)
     const char piece = session_.position().pieceAt(move.from);
     const PuzzleSession::Outcome outcome = session_.play(move);
     putDown();
+    picBoard->setFocus();  // the next move starts where this one ended
     switch (outcome) {
     case PuzzleSession::Outcome::Illegal:
         return;
@@ -117,12 +136,12 @@ void frmPlay::playMove(const rules::Move& move, bool dragged)
     default:
         if (outcome != PuzzleSession::Outcome::Moved)
             showText(Line::Message, QString());
-        rightMove(move, piece, dragged, outcome, PlayTiming::MoveGlide);
+        rightMove(move, piece, dragged, outcome, PlayTiming::MoveGlide, true);
     }
 }
 
 void frmPlay::rightMove(const rules::Move& move, char piece, bool dragged, PuzzleSession::Outcome outcome,
-                        double glideSeconds)
+                        double glideSeconds, bool childsOwn)
 {
     setBusy(true);
     picBoard->setHint(std::nullopt);
@@ -146,6 +165,8 @@ void frmPlay::rightMove(const rules::Move& move, char piece, bool dragged, Puzzl
     setBusy(false);
     if (outcome == PuzzleSession::Outcome::Solved)
         solved();
+    else if (outcome == PuzzleSession::Outcome::Right && childsOwn)
+        showText(Line::Message, PlayText::goodMove(goodMoves_.next(PlayText::GoodMoveCount)));
 }
 
 void frmPlay::wrongMove(const rules::Move& move, char piece, bool dragged)
@@ -175,7 +196,7 @@ void frmPlay::playHintedMove(const rules::Move& move)
     const QString words = QString::fromStdString(rules::spokenMove(session_.position(), move));
     const PuzzleSession::Outcome outcome = session_.play(move);
     showText(Line::Message, PlayText::hintPlays(words));
-    rightMove(move, piece, false, outcome, PlayTiming::SolutionGlide);
+    rightMove(move, piece, false, outcome, PlayTiming::SolutionGlide, false);
 }
 
 void frmPlay::solved()
@@ -195,6 +216,8 @@ void frmPlay::solved()
 
 void frmPlay::playSolution()
 {
+    solutionPlaying_ = true;
+    skipping_ = false;
     setBusy(true);
     picBoard->setHint(std::nullopt);
     hintStep_ = 0;
@@ -207,17 +230,32 @@ void frmPlay::playSolution()
     if (!pause(PlayTiming::SolutionPause))
         return;
     for (const rules::Move& move : session_.solution()) {
-        speak(QString::fromStdString(rules::spokenMove(shown, move)));
+        if (!skipping_)
+            speak(QString::fromStdString(rules::spokenMove(shown, move)));
         if (!glide(shown.pieceAt(move.from), move.from, move.to, move.from, PlayTiming::SolutionGlide))
             return;
         shown = shown.after(move);
         picBoard->setPosition(shown);
         picBoard->setLastMove(move);
-        showSide(shown);
+        if (!pause(PlayTiming::SolutionPause) || !waitForTheVoice())
+            return;
+    }
+    if (skipping_) {
+        // The end of the line stays in sight for a moment before the child tries.
+        skipping_ = false;
         if (!pause(PlayTiming::SolutionPause))
             return;
     }
     tryFromTheStart();
+}
+
+void frmPlay::cmdSkip_Click()
+{
+    if (!solutionPlaying_ || skipping_)
+        return;
+    skipping_ = true;
+    speech_.stop();
+    refresh();
 }
 
 void frmPlay::solvedWithHint()
@@ -231,6 +269,7 @@ void frmPlay::solvedWithHint()
 void frmPlay::tryFromTheStart()
 {
     session_.restart();
+    solutionPlaying_ = false;
     lineShown_ = false;
     hintStep_ = 0;
     picBoard->setHint(std::nullopt);
@@ -251,8 +290,9 @@ bool frmPlay::glide(char piece, int from, int to, int hidden, double seconds)
     const double end = start + seconds;
     for (;;) {
         const double now = pump_.now();
-        picBoard->setGlide(piece, from, to, now >= end ? 1.0 : (now - start) / seconds, hidden);
-        if (now >= end)
+        const bool done = now >= end || skipping_;
+        picBoard->setGlide(piece, from, to, done ? 1.0 : (now - start) / seconds, hidden);
+        if (done)
             break;
         pump_.waitUntil(std::min(end, now + PlayTiming::Frame));
         if (!current(ticket))
@@ -262,10 +302,30 @@ bool frmPlay::glide(char piece, int from, int to, int hidden, double seconds)
     return true;
 }
 
+// The next move of the solution follows the end of the spoken one, so that no move is cut
+// off; a voice that never ends is waited for only so long, and a skip ends the wait.
+bool frmPlay::waitForTheVoice()
+{
+    const unsigned ticket = ticket_;
+    const double end = pump_.now() + PlayTiming::LongestSpokenMove;
+    while (!skipping_ && chkSpeak->isChecked() && speech_.speaking() && pump_.now() < end) {
+        pump_.waitUntil(std::min(end, pump_.now() + PlayTiming::Frame));
+        if (!current(ticket))
+            return false;
+    }
+    return current(ticket);
+}
+
+// A pause that a skip ends at once: it waits in short steps while the solution plays.
 bool frmPlay::pause(double seconds)
 {
     const unsigned ticket = ticket_;
-    pump_.waitUntil(pump_.now() + seconds);
+    const double end = pump_.now() + seconds;
+    while (!skipping_ && pump_.now() < end) {
+        pump_.waitUntil(solutionPlaying_ ? std::min(end, pump_.now() + PlayTiming::Frame) : end);
+        if (!current(ticket))
+            return false;
+    }
     return current(ticket);
 }
 

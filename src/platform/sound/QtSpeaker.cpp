@@ -33,14 +33,22 @@ public:
     void say(const QString& text)
     {
         QTextToSpeech* speech = engine();
-        if (!speech)
-            return;
-        // A playback error leaves the engine usable: the next phrase tries again, in case
-        // the device has come back meanwhile.
-        speech->stop(QTextToSpeech::BoundaryHint::Immediate);
-        if (!text.isEmpty())
-            speech->say(text);
+        if (speech) {
+            // A playback error leaves the engine usable: the next phrase tries again, in
+            // case the device has come back meanwhile.
+            speech->stop(QTextToSpeech::BoundaryHint::Immediate);
+            if (!text.isEmpty()) {
+                speaking_ = true;  // until the engine tells otherwise
+                speech->say(text);
+            }
+        }
+        --waiting_;
     }
+
+    // Called on the caller's thread as a phrase is sent: from then on it counts as heard
+    // until the engine has it and tells whether it speaks.
+    void phraseSent() { ++waiting_; }
+    bool speaking() const { return waiting_ > 0 || speaking_; }
 
     void stop()
     {
@@ -64,6 +72,8 @@ private:
     std::unique_ptr<QTextToSpeech> speech_;
     bool broken_ = false;  // no engine for the language, or it could not start: no further tries
     std::atomic<bool> error_ = false;
+    std::atomic<bool> speaking_ = false;
+    std::atomic<int> waiting_ = 0;  // phrases sent that have not reached the engine yet
     mutable QMutex mutex_;
     std::optional<VoiceChoice> chosen_;
 };
@@ -107,7 +117,10 @@ QTextToSpeech* QtSpeaker::Voice::engine()
     speech_->setRate(ChildRate);
     speech_->setPitch(FriendlyPitch);
     QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, this,
-                     [this](QTextToSpeech::State state) { error_ = state == QTextToSpeech::Error; });
+                     [this](QTextToSpeech::State state) {
+                         error_ = state == QTextToSpeech::Error;
+                         speaking_ = state == QTextToSpeech::Speaking;
+                     });
     return speech_.get();
 }
 
@@ -130,6 +143,7 @@ void QtSpeaker::say(const QString& text)
     // Without an output the engine would only fail, after opening the audio system.
     if (!hasAudioOutput())
         return;
+    voice_->phraseSent();
     QMetaObject::invokeMethod(voice_, [voice = voice_, text] { voice->say(text); }, Qt::QueuedConnection);
 }
 
@@ -137,6 +151,8 @@ void QtSpeaker::stop()
 {
     QMetaObject::invokeMethod(voice_, [voice = voice_] { voice->stop(); }, Qt::QueuedConnection);
 }
+
+bool QtSpeaker::speaking() const { return voice_->speaking(); }
 
 bool QtSpeaker::reportedError() const { return voice_->reportedError(); }
 

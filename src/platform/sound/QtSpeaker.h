@@ -30,6 +30,7 @@ public:
 
     void say(const QString& text) override;
     void stop() override;
+    bool speaking() const override;
 
     // The engine reported an error for the last phrase (no audio device, for one).
     bool reportedError() const;
