@@ -1323,5 +1323,102 @@
         <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
         <translation>Jetzt probieren wir die verpassten Rätsel!</translation>
     </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a rook!</source>
+        <extracomment>The second hint when a pawn must become another piece: %1 is the square the pawn stands on, %2 the square it goes to.</extracomment>
+        <translation>Zieh den weißen Bauern von %1 nach %2 und mach ihn zum Turm!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Zieh den weißen Bauern von %1 nach %2 und mach ihn zum Läufer!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a knight!</source>
+        <translation>Zieh den weißen Bauern von %1 nach %2 und mach ihn zum Springer!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a queen!</source>
+        <translation>Zieh den weißen Bauern von %1 nach %2 und mach ihn zur Dame!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a rook!</source>
+        <translation>Zieh den schwarzen Bauern von %1 nach %2 und mach ihn zum Turm!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Zieh den schwarzen Bauern von %1 nach %2 und mach ihn zum Läufer!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a knight!</source>
+        <translation>Zieh den schwarzen Bauern von %1 nach %2 und mach ihn zum Springer!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a queen!</source>
+        <translation>Zieh den schwarzen Bauern von %1 nach %2 und mach ihn zur Dame!</translation>
+    </message>
+    <message>
+        <source>Checkmate!</source>
+        <extracomment>The line above the board when the puzzle is solved with a checkmate (chess).</extracomment>
+        <translation>Schachmatt!</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <extracomment>The line above the board when the puzzle is solved and its last move is no checkmate.</extracomment>
+        <translation>Gelöst!</translation>
+    </message>
+    <message>
+        <source>Watch...</source>
+        <extracomment>The line above the board while the window plays the solution by itself.</extracomment>
+        <translation>Schau zu...</translation>
+    </message>
+    <message>
+        <source>Good move! Now the next one.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Guter Zug! Jetzt der nächste.</translation>
+    </message>
+    <message>
+        <source>Yes! Now find the next move.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Ja! Jetzt finde den nächsten Zug.</translation>
+    </message>
+    <message>
+        <source>Right! What comes next?</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Richtig! Was kommt jetzt?</translation>
+    </message>
+    <message>
+        <source>Nice one! Keep going!</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Prima! Weiter so!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to Black. Move a white one!</source>
+        <extracomment>Said when the child, playing white, clicks on a black piece.</extracomment>
+        <translation>Diese Figur gehört Schwarz. Zieh eine weiße!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to White. Move a black one!</source>
+        <extracomment>Said when the child, playing black, clicks on a white piece.</extracomment>
+        <translation>Diese Figur gehört Weiß. Zieh eine schwarze!</translation>
+    </message>
+    <message>
+        <source>It cannot go there. Pick a marked square!</source>
+        <extracomment>Said when the child clicks a square the chosen piece cannot move to; the squares it can reach are marked.</extracomment>
+        <translation>Da kann sie nicht hin. Nimm ein markiertes Feld!</translation>
+    </message>
+    <message>
+        <source>On to book %1!</source>
+        <extracomment>Said as the window opens a puzzle of the next book. %1 is the book&apos;s number.</extracomment>
+        <translation>Weiter mit Buch %1!</translation>
+    </message>
+    <message>
+        <source>Skip to the &amp;end</source>
+        <comment>button while the solution plays itself: plays the rest at once</comment>
+        <translation>&amp;Bis zum Ende</translation>
+    </message>
+    <message>
+        <source>Plays the rest of the solution at once</source>
+        <translation>Spielt den Rest der Lösung sofort</translation>
+    </message>
 </context>
 </TS>

@@ -1323,5 +1323,102 @@
         <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
         <translation>Essayons les énigmes ratées&#xa0;!</translation>
     </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a rook!</source>
+        <extracomment>The second hint when a pawn must become another piece: %1 is the square the pawn stands on, %2 the square it goes to.</extracomment>
+        <translation>Joue le pion blanc de %1 en %2, et fais-en une tour&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Joue le pion blanc de %1 en %2, et fais-en un fou&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a knight!</source>
+        <translation>Joue le pion blanc de %1 en %2, et fais-en un cavalier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a queen!</source>
+        <translation>Joue le pion blanc de %1 en %2, et fais-en une dame&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a rook!</source>
+        <translation>Joue le pion noir de %1 en %2, et fais-en une tour&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Joue le pion noir de %1 en %2, et fais-en un fou&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a knight!</source>
+        <translation>Joue le pion noir de %1 en %2, et fais-en un cavalier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a queen!</source>
+        <translation>Joue le pion noir de %1 en %2, et fais-en une dame&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Checkmate!</source>
+        <extracomment>The line above the board when the puzzle is solved with a checkmate (chess).</extracomment>
+        <translation>Échec et mat&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <extracomment>The line above the board when the puzzle is solved and its last move is no checkmate.</extracomment>
+        <translation>Résolu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Watch...</source>
+        <extracomment>The line above the board while the window plays the solution by itself.</extracomment>
+        <translation>Regarde...</translation>
+    </message>
+    <message>
+        <source>Good move! Now the next one.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Bon coup&#xa0;! Maintenant le suivant.</translation>
+    </message>
+    <message>
+        <source>Yes! Now find the next move.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Oui&#xa0;! Trouve le coup suivant.</translation>
+    </message>
+    <message>
+        <source>Right! What comes next?</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Juste&#xa0;! Et ensuite&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Nice one! Keep going!</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Bien joué&#xa0;! Continue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to Black. Move a white one!</source>
+        <extracomment>Said when the child, playing white, clicks on a black piece.</extracomment>
+        <translation>Cette pièce est aux Noirs. Joue une pièce blanche&#xa0;!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to White. Move a black one!</source>
+        <extracomment>Said when the child, playing black, clicks on a white piece.</extracomment>
+        <translation>Cette pièce est aux Blancs. Joue une pièce noire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>It cannot go there. Pick a marked square!</source>
+        <extracomment>Said when the child clicks a square the chosen piece cannot move to; the squares it can reach are marked.</extracomment>
+        <translation>Elle ne peut pas aller là. Choisis une case marquée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>On to book %1!</source>
+        <extracomment>Said as the window opens a puzzle of the next book. %1 is the book&apos;s number.</extracomment>
+        <translation>En route pour le livre %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Skip to the &amp;end</source>
+        <comment>button while the solution plays itself: plays the rest at once</comment>
+        <translation>&amp;Aller à la fin</translation>
+    </message>
+    <message>
+        <source>Plays the rest of the solution at once</source>
+        <translation>Joue tout de suite le reste de la solution</translation>
+    </message>
 </context>
 </TS>

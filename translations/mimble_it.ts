@@ -1323,5 +1323,102 @@
         <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
         <translation>Proviamo quelli da rifare!</translation>
     </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a rook!</source>
+        <extracomment>The second hint when a pawn must become another piece: %1 is the square the pawn stands on, %2 the square it goes to.</extracomment>
+        <translation>Muovi il pedone bianco da %1 a %2 e fallo diventare torre!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Muovi il pedone bianco da %1 a %2 e fallo diventare alfiere!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a knight!</source>
+        <translation>Muovi il pedone bianco da %1 a %2 e fallo diventare cavallo!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a queen!</source>
+        <translation>Muovi il pedone bianco da %1 a %2 e fallo diventare donna!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a rook!</source>
+        <translation>Muovi il pedone nero da %1 a %2 e fallo diventare torre!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Muovi il pedone nero da %1 a %2 e fallo diventare alfiere!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a knight!</source>
+        <translation>Muovi il pedone nero da %1 a %2 e fallo diventare cavallo!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a queen!</source>
+        <translation>Muovi il pedone nero da %1 a %2 e fallo diventare donna!</translation>
+    </message>
+    <message>
+        <source>Checkmate!</source>
+        <extracomment>The line above the board when the puzzle is solved with a checkmate (chess).</extracomment>
+        <translation>Scacco matto!</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <extracomment>The line above the board when the puzzle is solved and its last move is no checkmate.</extracomment>
+        <translation>Risolto!</translation>
+    </message>
+    <message>
+        <source>Watch...</source>
+        <extracomment>The line above the board while the window plays the solution by itself.</extracomment>
+        <translation>Guarda...</translation>
+    </message>
+    <message>
+        <source>Good move! Now the next one.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Bella mossa! Ora la prossima.</translation>
+    </message>
+    <message>
+        <source>Yes! Now find the next move.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Sì! Ora trova la prossima mossa.</translation>
+    </message>
+    <message>
+        <source>Right! What comes next?</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Giusto! E adesso?</translation>
+    </message>
+    <message>
+        <source>Nice one! Keep going!</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Bravissimo! Avanti così!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to Black. Move a white one!</source>
+        <extracomment>Said when the child, playing white, clicks on a black piece.</extracomment>
+        <translation>Quel pezzo è del Nero. Muovi un pezzo bianco!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to White. Move a black one!</source>
+        <extracomment>Said when the child, playing black, clicks on a white piece.</extracomment>
+        <translation>Quel pezzo è del Bianco. Muovi un pezzo nero!</translation>
+    </message>
+    <message>
+        <source>It cannot go there. Pick a marked square!</source>
+        <extracomment>Said when the child clicks a square the chosen piece cannot move to; the squares it can reach are marked.</extracomment>
+        <translation>Lì non può andare. Scegli una casa segnata!</translation>
+    </message>
+    <message>
+        <source>On to book %1!</source>
+        <extracomment>Said as the window opens a puzzle of the next book. %1 is the book&apos;s number.</extracomment>
+        <translation>Avanti con il libro %1!</translation>
+    </message>
+    <message>
+        <source>Skip to the &amp;end</source>
+        <comment>button while the solution plays itself: plays the rest at once</comment>
+        <translation>Vai alla &amp;fine</translation>
+    </message>
+    <message>
+        <source>Plays the rest of the solution at once</source>
+        <translation>Gioca subito il resto della soluzione</translation>
+    </message>
 </context>
 </TS>

@@ -1323,5 +1323,102 @@
         <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
         <translation>Nå prøver vi oppgavene du bommet på!</translation>
     </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a rook!</source>
+        <extracomment>The second hint when a pawn must become another piece: %1 is the square the pawn stands on, %2 the square it goes to.</extracomment>
+        <translation>Flytt den hvite bonden fra %1 til %2, og gjør den til tårn!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Flytt den hvite bonden fra %1 til %2, og gjør den til løper!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a knight!</source>
+        <translation>Flytt den hvite bonden fra %1 til %2, og gjør den til springer!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a queen!</source>
+        <translation>Flytt den hvite bonden fra %1 til %2, og gjør den til dronning!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a rook!</source>
+        <translation>Flytt den svarte bonden fra %1 til %2, og gjør den til tårn!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Flytt den svarte bonden fra %1 til %2, og gjør den til løper!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a knight!</source>
+        <translation>Flytt den svarte bonden fra %1 til %2, og gjør den til springer!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a queen!</source>
+        <translation>Flytt den svarte bonden fra %1 til %2, og gjør den til dronning!</translation>
+    </message>
+    <message>
+        <source>Checkmate!</source>
+        <extracomment>The line above the board when the puzzle is solved with a checkmate (chess).</extracomment>
+        <translation>Sjakkmatt!</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <extracomment>The line above the board when the puzzle is solved and its last move is no checkmate.</extracomment>
+        <translation>Løst!</translation>
+    </message>
+    <message>
+        <source>Watch...</source>
+        <extracomment>The line above the board while the window plays the solution by itself.</extracomment>
+        <translation>Se på...</translation>
+    </message>
+    <message>
+        <source>Good move! Now the next one.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Godt trekk! Nå det neste.</translation>
+    </message>
+    <message>
+        <source>Yes! Now find the next move.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Ja! Finn det neste trekket.</translation>
+    </message>
+    <message>
+        <source>Right! What comes next?</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Riktig! Hva kommer nå?</translation>
+    </message>
+    <message>
+        <source>Nice one! Keep going!</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Flott! Fortsett sånn!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to Black. Move a white one!</source>
+        <extracomment>Said when the child, playing white, clicks on a black piece.</extracomment>
+        <translation>Den brikken er svart. Flytt en hvit!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to White. Move a black one!</source>
+        <extracomment>Said when the child, playing black, clicks on a white piece.</extracomment>
+        <translation>Den brikken er hvit. Flytt en svart!</translation>
+    </message>
+    <message>
+        <source>It cannot go there. Pick a marked square!</source>
+        <extracomment>Said when the child clicks a square the chosen piece cannot move to; the squares it can reach are marked.</extracomment>
+        <translation>Dit kan den ikke gå. Velg en merket rute!</translation>
+    </message>
+    <message>
+        <source>On to book %1!</source>
+        <extracomment>Said as the window opens a puzzle of the next book. %1 is the book&apos;s number.</extracomment>
+        <translation>Videre til bok %1!</translation>
+    </message>
+    <message>
+        <source>Skip to the &amp;end</source>
+        <comment>button while the solution plays itself: plays the rest at once</comment>
+        <translation>Til sl&amp;utten</translation>
+    </message>
+    <message>
+        <source>Plays the rest of the solution at once</source>
+        <translation>Spiller resten av løsningen med en gang</translation>
+    </message>
 </context>
 </TS>

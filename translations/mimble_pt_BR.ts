@@ -1323,5 +1323,102 @@
         <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
         <translation>Vamos tentar os problemas que você errou!</translation>
     </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a rook!</source>
+        <extracomment>The second hint when a pawn must become another piece: %1 is the square the pawn stands on, %2 the square it goes to.</extracomment>
+        <translation>Mova o peão branco de %1 para %2 e transforme-o em torre!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Mova o peão branco de %1 para %2 e transforme-o em bispo!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a knight!</source>
+        <translation>Mova o peão branco de %1 para %2 e transforme-o em cavalo!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a queen!</source>
+        <translation>Mova o peão branco de %1 para %2 e transforme-o em dama!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a rook!</source>
+        <translation>Mova o peão preto de %1 para %2 e transforme-o em torre!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Mova o peão preto de %1 para %2 e transforme-o em bispo!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a knight!</source>
+        <translation>Mova o peão preto de %1 para %2 e transforme-o em cavalo!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a queen!</source>
+        <translation>Mova o peão preto de %1 para %2 e transforme-o em dama!</translation>
+    </message>
+    <message>
+        <source>Checkmate!</source>
+        <extracomment>The line above the board when the puzzle is solved with a checkmate (chess).</extracomment>
+        <translation>Xeque-mate!</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <extracomment>The line above the board when the puzzle is solved and its last move is no checkmate.</extracomment>
+        <translation>Resolvido!</translation>
+    </message>
+    <message>
+        <source>Watch...</source>
+        <extracomment>The line above the board while the window plays the solution by itself.</extracomment>
+        <translation>Veja...</translation>
+    </message>
+    <message>
+        <source>Good move! Now the next one.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Bom lance! Agora o próximo.</translation>
+    </message>
+    <message>
+        <source>Yes! Now find the next move.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Isso! Agora ache o próximo lance.</translation>
+    </message>
+    <message>
+        <source>Right! What comes next?</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Certo! E agora?</translation>
+    </message>
+    <message>
+        <source>Nice one! Keep going!</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Muito bem! Continue assim!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to Black. Move a white one!</source>
+        <extracomment>Said when the child, playing white, clicks on a black piece.</extracomment>
+        <translation>Essa peça é das pretas. Mova uma branca!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to White. Move a black one!</source>
+        <extracomment>Said when the child, playing black, clicks on a white piece.</extracomment>
+        <translation>Essa peça é das brancas. Mova uma preta!</translation>
+    </message>
+    <message>
+        <source>It cannot go there. Pick a marked square!</source>
+        <extracomment>Said when the child clicks a square the chosen piece cannot move to; the squares it can reach are marked.</extracomment>
+        <translation>Ela não pode ir para lá. Escolha uma casa marcada!</translation>
+    </message>
+    <message>
+        <source>On to book %1!</source>
+        <extracomment>Said as the window opens a puzzle of the next book. %1 is the book&apos;s number.</extracomment>
+        <translation>Vamos para o livro %1!</translation>
+    </message>
+    <message>
+        <source>Skip to the &amp;end</source>
+        <comment>button while the solution plays itself: plays the rest at once</comment>
+        <translation>Pu&amp;lar para o fim</translation>
+    </message>
+    <message>
+        <source>Plays the rest of the solution at once</source>
+        <translation>Joga o resto da solução de uma vez</translation>
+    </message>
 </context>
 </TS>
