@@ -139,6 +139,9 @@ private slots:
         speaker.say(QStringLiteral("Prova"));
         speaker.settle();
         QTEST(speaker.voice() ? speaker.voice()->engine : QString(), "engine");
+        // Silent, the phrase is no longer waited for: the solution's next move need not wait.
+        if (!speaker.voice())
+            QVERIFY(!speaker.speaking());
         speaker.stop();
     }
 };
