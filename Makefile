@@ -4,7 +4,7 @@
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build check-deep mutate pictures clean
+.PHONY: run test deps configure build check-deep mutate pictures translations clean
 
 run: build
 	mkdir -p $(BUILD_DIR)/run
@@ -48,6 +48,11 @@ mutate: deps
 # The README's pictures, made from the real program on a desktop of its own.
 pictures: build
 	scripts/make-pictures $(BUILD_DIR)
+
+# The catalogues in translations/ brought up to date with the sources (lupdate): new texts
+# are added unfinished, texts that are gone are dropped. README, "For translators".
+translations: configure
+	cmake --build $(BUILD_DIR) --target update_translations
 
 deps:
 	scripts/install-deps

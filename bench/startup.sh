@@ -5,8 +5,9 @@
 # a menu and a label, bench/startup_reference.cpp), as a user gets them: on an X server
 # (Xvfb) with the X11 platform, in a fresh home folder whose settings hold a drag speed.
 #
-#   bench/startup.sh [program] [reference] [runs]
-#       default: build/bin/mimble build/bin/startup_reference 7
+#   [LANG=de_DE.UTF-8] bench/startup.sh [program] [reference] [runs]
+#       default: build/bin/mimble build/bin/startup_reference 7, in English; LANG and
+#       LANGUAGE, when set, reach both programs, so a run can weigh a language's catalogues
 #   cmake --build build --target bench_startup
 #
 # The two run in turns (program, reference, program, ...). For each start it takes the
@@ -63,7 +64,7 @@ measure() {
     start=$EPOCHREALTIME
     exec 3< <(cd "$home/book" && exec env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$bus" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
-        MIMBLE_REPORT_STARTUP=1 \
+        MIMBLE_REPORT_STARTUP=1 ${LANGUAGE:+LANGUAGE="$LANGUAGE"} ${LANG:+LANG="$LANG"} \
         "$binary" 2>/dev/null)
     pid=$!
     while read -r -t 120 line <&3; do

@@ -1,10 +1,12 @@
 # SPDX-FileCopyrightText: The Darara r Uvire developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The feedback page for parents (src/windows/FeedbackPage.h): its template and the pictures
-# it shows, rendered from our artwork. Installed read-only with the program's shared data;
+# The feedback page for parents (src/windows/FeedbackPage.h): its templates, the English one
+# and one for each language (DaveroZarar.de.htm), and the pictures they show, rendered from
+# our artwork. Installed read-only with the program's shared data;
 # in the build tree they are copied beside the program into feedback/, where the program
 # looks when it is not installed.
-set(feedback_files ${PROJECT_SOURCE_DIR}/data/feedback/DaveroZarar.htm ${PROJECT_SOURCE_DIR}/src/play/art/knight.svg)
+file(GLOB feedback_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/feedback/DaveroZarar*.htm)
+list(APPEND feedback_files ${PROJECT_SOURCE_DIR}/src/play/art/knight.svg)
 foreach(name about button-setup-song button-piece-dance button-happy-cats button-play button-quit)
   list(APPEND feedback_files ${PROJECT_BINARY_DIR}/src/render/art/${name}.png
                              ${PROJECT_BINARY_DIR}/src/render/art/${name}@2x.png)

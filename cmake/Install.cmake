@@ -86,8 +86,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.darara-r-uvire.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin")
 # The speech library comes from the links too; without an engine plugin the play
-# window is silent, so the offline one is recommended rather than required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-flite-plugin")
+# window is silent, so the voices are recommended rather than required: the offline
+# English one, and speech-dispatcher with eSpeak NG's voices for the other languages.
+# Qt's own catalogues name the standard buttons in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "qt6-speech-flite-plugin, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, qt6-translations-l10n")
 # "&System Info..." starts the desktop's own system information program, the first of
 # these that is installed (the list is in src/windows/SystemInfo.cpp).
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "kinfocenter | gnome-control-center | hardinfo | cpu-x")

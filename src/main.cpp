@@ -4,6 +4,7 @@
 #include "books/BookFile.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
+#include "platform/Language.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/RandomSource.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mimble"));
+    // The desktop's language, before any window is made; English loads nothing.
+    const Translations translations(desktopLanguage());
 
     SteadyClock clock;
     EventPump pump(clock);

@@ -138,6 +138,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* ]] || fail "the package does not depend on the Qt runtime: $depends"
 [[ "$depends" == *libqt6texttospeech6* ]] || fail "the package does not depend on the Qt speech library: $depends"
 [[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-speech-flite-plugin* ]] || fail "the package does not recommend the offline voice"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in qt6-speech-speechd-plugin speech-dispatcher-espeak-ng qt6-translations-l10n; do
+    [[ "$recommends" == *"$wanted"* ]] || fail "the package does not recommend $wanted: $recommends"
+done
 [[ "$(dpkg-deb -f "$deb" Suggests)" == *kinfocenter*gnome-control-center* ]] \
     || fail "the package does not suggest the desktops' system information programs"
 description=$(dpkg-deb -f "$deb" Description)

@@ -220,7 +220,7 @@ private slots:
         rig.move("e1e8");
         QTest::mouseClick(play.cmdNextPuzzle, Qt::LeftButton);
         QCOMPARE(play.book(), 3);
-        QCOMPARE(rig.message(), PlayText::BookDone);
+        QCOMPARE(rig.message(), PlayText::bookDone());
         QVERIFY(!play.cmdNextPuzzle->isEnabled());
         QVERIFY(!play.cmdMissed->isEnabled());
     }
@@ -364,7 +364,7 @@ private slots:
         QTest::mouseClick(play.cmdSolution, Qt::LeftButton);
         QVERIFY(enabledWhilePlaying);
         QVERIFY(!play.cmdSkip->isEnabled());
-        QCOMPARE(rig.message(), PlayText::YourTurn);
+        QCOMPARE(rig.message(), PlayText::yourTurn());
         QCOMPARE(rig.board().position(), play.session().start());
         if (how.isEmpty()) {
             // A pause, then three moves of at most 1.2 s each, the last with its pause.
@@ -374,7 +374,7 @@ private slots:
         } else {
             QVERIFY2(clock.now() - skipped <= PlayTiming::SolutionPause + 0.05,
                      qPrintable(QString::number(clock.now() - skipped)));
-            QCOMPARE(rig.saidAfterOpening(), QStringList({PlayText::Watch, "Rook to g7, check", PlayText::YourTurn}));
+            QCOMPARE(rig.saidAfterOpening(), QStringList({PlayText::watch(), "Rook to g7, check", PlayText::yourTurn()}));
             QVERIFY(!rig.board().pickedUp());  // the click went to the skip, not to a piece
         }
         if (how == QLatin1String("Enter"))

@@ -80,7 +80,7 @@ private slots:
                                                  << "Legal's mate. White to move.";
         QTest::newRow("no solution to check: no goal")
             << BackRank << QByteArray("Mate in 1. 1.Qh5#") << "White to move"
-            << "Mate in 1. White to move. " + PlayText::NoSolution;
+            << "Mate in 1. White to move. " + PlayText::noSolution();
     }
     void goalBeforeTheFirstMove()
     {
@@ -99,7 +99,7 @@ private slots:
         rig.move("g1g2");  // a wrong move goes back to the start: the goal stays
         QCOMPARE(play.lblSide->text(), QStringLiteral("White to move. Mate in two!"));
         rig.move("g1g7");
-        QCOMPARE(play.lblSide->text(), PlayText::WhiteToMove);
+        QCOMPARE(play.lblSide->text(), PlayText::whiteToMove());
     }
 
     // Each press of "Hint" gives one more step for the move the child is to make: the
@@ -185,7 +185,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(play.cmdHint, Qt::LeftButton);
         QCOMPARE(rig.mark(), 'X');
-        QCOMPARE(rig.message(), PlayText::YourTurn);
+        QCOMPARE(rig.message(), PlayText::yourTurn());
         QCOMPARE(play.hintStep(), 0);
         rig.move("e1e8");
         QCOMPARE(rig.message(), QStringLiteral("Hooray! You solved the puzzle!"));

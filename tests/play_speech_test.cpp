@@ -73,7 +73,7 @@ private slots:
         QTest::newRow("black to move") << BlackMates << QByteArray("Corridor mate. 1...Ra1#")
                                        << "Corridor mate. Black to move.";
         QTest::newRow("no solution to check") << Ladder << QByteArray("Two rooks. 1.Qh5#")
-                                              << "Two rooks. White to move. " + PlayText::NoSolution;
+                                              << "Two rooks. White to move. " + PlayText::noSolution();
     }
     void openingIsSaid()
     {
@@ -131,7 +131,7 @@ private slots:
         SpeechRig rig(bookFile({{1, 1, 'x', position, moves}}));
         rig.open();
         QTest::mouseClick(rig.play().cmdSolution, Qt::LeftButton);
-        QCOMPARE(rig.said().mid(1), QStringList{PlayText::Watch} + words + QStringList{PlayText::YourTurn});
+        QCOMPARE(rig.said().mid(1), QStringList{PlayText::watch()} + words + QStringList{PlayText::yourTurn()});
     }
 
     void speakSwitchIsStoredAndSilences()
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(!play.isVisible());
         QCOMPARE(stopsBeforeClose, 0);
         QCOMPARE(rig.fakes.speech.stops, 1);
-        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::Watch, "Rook to g7, check"}));
+        QCOMPARE(rig.said(), QStringList({LadderOpening, PlayText::watch(), "Rook to g7, check"}));
     }
 
     void showsDoNotSpeak()

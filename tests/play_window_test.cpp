@@ -95,7 +95,7 @@ private slots:
         QVERIFY(waiting);
         QVERIFY(replying);
         QCOMPARE(rig.board().position().pieceAt(square("e8")), 'k');
-        QCOMPARE(rig.play().lblSide->text(), PlayText::WhiteToMove);
+        QCOMPARE(rig.play().lblSide->text(), PlayText::whiteToMove());
         QCOMPARE(rig.bookBytes(), before);
 
         rig.move("h6h8");
@@ -152,8 +152,8 @@ private slots:
             if (shown.at(0).value<frmPlay::Line>() == frmPlay::Line::Message)
                 messages << shown.at(1).toString();
         // The fake random source draws 0: the first words, then the first of the others.
-        QCOMPARE(messages, QStringList({"Try again!", "Not this one. Try again!", "Try again!", PlayText::Watch,
-                                        PlayText::YourTurn}));
+        QCOMPARE(messages, QStringList({"Try again!", "Not this one. Try again!", "Try again!", PlayText::watch(),
+                                        PlayText::yourTurn()}));
         // Slowly: three moves, each with a pause before it and one after.
         QVERIFY(rig.fakes.clock.now() - third >= 3 * (PlayTiming::SolutionGlide + PlayTiming::SolutionPause));
         QCOMPARE(rig.board().position(), start);
@@ -201,7 +201,7 @@ private slots:
         QTest::mouseClick(rig.play().cmdSolution, Qt::LeftButton);
         QTEST(rig.mark(), "mark");
         QCOMPARE(rig.board().position(), start);
-        QCOMPARE(rig.message(), PlayText::YourTurn);
+        QCOMPARE(rig.message(), PlayText::yourTurn());
         rig.move("g1g7");  // the child may try again
         QCOMPARE(rig.board().position().pieceAt(square("e8")), 'k');
     }
@@ -243,7 +243,7 @@ private slots:
         rig.click("a7");
         rig.click("a8");
         QVERIFY(rig.play().promotion->isVisible());
-        QCOMPARE(rig.message(), PlayText::ChoosePiece);
+        QCOMPARE(rig.message(), PlayText::choosePiece());
         QTest::mouseClick(rig.play().promotion->button('R'), Qt::LeftButton);
         QVERIFY(!rig.play().promotion->isVisible());
         QCOMPARE(rig.message(), PlayText::TryAgain);
@@ -258,7 +258,7 @@ private slots:
     {
         PlayRig rig(bookFile({{1, 1, 'x', BlackMates, "Corridor mate. 1...Ra1#"}}));
         rig.open();
-        QCOMPARE(rig.play().lblSide->text(), PlayText::BlackToMove);
+        QCOMPARE(rig.play().lblSide->text(), PlayText::blackToMove());
         QCOMPARE(rig.board().bottom(), rules::Side::Black);
         QVERIFY(rig.centre("a8").y() > rig.centre("a1").y());
         QVERIFY(rig.centre("a8").x() > rig.centre("h8").x());
@@ -270,14 +270,14 @@ private slots:
     {
         PlayRig rig(bookFile({{1, 1, 'x', Ladder, "Two rooks. 1.Qh5#"}}));
         rig.open();
-        QCOMPARE(rig.message(), PlayText::NoSolution);
+        QCOMPARE(rig.message(), PlayText::noSolution());
         QVERIFY(!rig.play().cmdHint->isEnabled());
         QVERIFY(!rig.play().cmdSolution->isEnabled());
         const QByteArray before = rig.bookBytes();
         rig.move("g1g2");
         rig.move("d7c7");  // then the other side
         QCOMPARE(rig.board().position().pieceAt(square("c7")), 'k');
-        QCOMPARE(rig.play().lblSide->text(), PlayText::WhiteToMove);
+        QCOMPARE(rig.play().lblSide->text(), PlayText::whiteToMove());
         QCOMPARE(rig.bookBytes(), before);
         QVERIFY(rig.fakes.messages.texts.isEmpty());
     }
@@ -286,7 +286,7 @@ private slots:
     {
         PlayRig rig(bookFile({{2, 1, 'x', Ladder, LadderMoves}}));
         rig.open();
-        QCOMPARE(rig.message(), PlayText::NoPuzzle);
+        QCOMPARE(rig.message(), PlayText::noPuzzle());
         QCOMPARE(rig.board().position().pieceAt(square("g1")), char(0));
         rig.click("g1");
         QVERIFY(!rig.board().pickedUp());
@@ -364,7 +364,7 @@ private slots:
         rig.move("h6h8");
         QTest::mouseClick(play.cmdNextPuzzle, Qt::LeftButton);
         QCOMPARE(play.puzzle(), 3);
-        QCOMPARE(rig.message(), PlayText::BookDone);
+        QCOMPARE(rig.message(), PlayText::bookDone());
     }
 
     // Closing, or another puzzle, stops the running solution at once.

@@ -110,7 +110,7 @@ private slots:
         move("g1", "g2");
         QCOMPARE(play.lblMessage->text(), PlayText::TryAgain);
         QTest::mouseClick(play.cmdSolution, Qt::LeftButton);
-        QCOMPARE(play.lblMessage->text(), PlayText::YourTurn);
+        QCOMPARE(play.lblMessage->text(), PlayText::yourTurn());
         move("g1", "g7");
         move("h6", "h8");
         QCOMPARE(play.lblMessage->text(), PlayText::Solved);
@@ -119,6 +119,30 @@ private slots:
         QCOMPARE(rig.books().StatusGrid(1, 1), std::string(" "));
         play.close();
         rig.window.reset();  // the speaker outlives the window, as in the program
+    }
+
+    // The machine's offline engine speaks English; in a language it has no voice for,
+    // the speaker chooses none and says nothing rather than speak English.
+    void voiceOfTheLanguageOrNone_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("English") << "C" << "flite";
+        QTest::newRow("Italian") << "it_IT" << "";
+    }
+    void voiceOfTheLanguageOrNone()
+    {
+        QFETCH(QString, language);
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+            QSKIP("needs the flite text-to-speech engine");
+        EngineWithoutOutputCheck speaker(QStringLiteral("flite"), QLocale(language));
+        speaker.say(QStringLiteral("Prova"));
+        speaker.settle();
+        QTEST(speaker.voice() ? speaker.voice()->engine : QString(), "engine");
+        // Silent, the phrase is no longer waited for: the solution's next move need not wait.
+        if (!speaker.voice())
+            QVERIFY(!speaker.speaking());
+        speaker.stop();
     }
 };
 

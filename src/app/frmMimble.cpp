@@ -25,6 +25,12 @@
 #include <cstdio>
 #include <utility>
 
+/* TRANSLATOR mimble::frmMimble
+   The main window: cartoon chess pieces on a board, a grid of the puzzles' marks, big
+   picture buttons along the bottom and a menu bar. Its caption "Mimble and Chess" and
+   the button "Darara r Uvire" are names and are not translated. The letter after "&" is
+   the Alt key of a button or menu; no two in the window may share a letter. */
+
 namespace mimble {
 
 namespace {
@@ -57,7 +63,7 @@ frmMimble::frmMimble(const Platform& platform, BookFileWriter* writer, QWidget* 
 {
     setObjectName(QStringLiteral("frmMimble"));
     picPieceClip.setRatio(picture.surface.ratio());
-    setWindowTitle(QStringLiteral("Mimble and Chess"));
+    setWindowTitle(QStringLiteral("Mimble and Chess"));  // a name: the same in every language
     setWindowIcon(Artwork::programIcon());
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
@@ -89,13 +95,16 @@ frmMimble::~frmMimble()
 
 void frmMimble::buildMenus()
 {
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuEdit = menuBar()->addMenu(tr("&File"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuExit = mnuEdit->addAction(QStringLiteral("&Exit"));
+    //: Ends the program.
+    mnuExit = mnuEdit->addAction(tr("&Exit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnuRegister = menuBar()->addAction(QStringLiteral("&FeedBack"));
+    //: A command in the menu bar: opens a page for parents (what the program does, how the child is doing).
+    mnuRegister = menuBar()->addAction(tr("&FeedBack"));
     mnuRegister->setObjectName(QStringLiteral("mnuRegister"));
-    mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
+    //: A command in the menu bar: opens the About box.
+    mnuAbout = menuBar()->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuExit, &QAction::triggered, this, &frmMimble::endProgram);
     connect(mnuAbout, &QAction::triggered, this, &frmMimble::mnuAbout_Click);
@@ -115,37 +124,45 @@ void frmMimble::buildControls()
 
     PicBoard = new BoardView(picture, client);
     PicBoard->setObjectName(QStringLiteral("PicBoard"));
-    PicBoard->setAccessibleName(QStringLiteral("Board"));
+    //: The name screen readers give the board picture.
+    PicBoard->setAccessibleName(tr("Board"));
     PicBoard->setGeometry(0, 0, 745, 367);
     PicBoard->repaintBoard = [this] { renderer.ShowCBoard(); };
     PicBoard->ratioChanged = [this](qreal ratio) { useDeviceRatio(ratio); };
 
     MSFlexGrid1 = new PuzzleGrid(client);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setAccessibleName(QStringLiteral("Puzzles"));
-    MSFlexGrid1->setToolTip(QStringLiteral("click to change"));
+    //: The name screen readers give the grid of the puzzles' marks.
+    MSFlexGrid1->setAccessibleName(tr("Puzzles"));
+    //: The grid's tooltip: a click on a row opens that book of puzzles.
+    MSFlexGrid1->setToolTip(tr("click to change"));
     MSFlexGrid1->setGeometry(496, 136, 137, 85);
     MSFlexGrid1->raise();
 
     struct ButtonPlan {
         QToolButton** button;
         const char* name;
-        const char* caption;
+        QString caption;
         QRect place;
         Artwork::Button picture;
         bool whiteFace;
     };
+    // The piece dance bears the program's name, which stays as it is in every language.
     const ButtonPlan plans[] = {
-        {&Command1, "Command1", "&Setup Song", {0, 368, 149, 113}, Artwork::SetupSong, true},
-        {&cmdSong, "cmdSong", "Darara r Uvire", {152, 368, 105, 113}, Artwork::PieceDance, true},
-        {&cmdPlayHappy, "cmdPlayHappy", "Happy Cats", {264, 368, 105, 113}, Artwork::MouseDance, true},
-        {&cmdPlay, "cmdPlay", "&Play", {376, 368, 105, 113}, Artwork::Play, true},
-        {&cmdQuit, "cmdQuit", "&Quit", {672, 392, 73, 93}, Artwork::Quit, false},
+        //: A big picture button (149 pixels wide): plays a song and shows fifteen puzzles in turn, one on each beat.
+        {&Command1, "Command1", tr("&Setup Song"), {0, 368, 149, 113}, Artwork::SetupSong, true},
+        {&cmdSong, "cmdSong", ApplicationTitle, {152, 368, 105, 113}, Artwork::PieceDance, true},
+        //: A big picture button (105 pixels wide): a playful tune while cartoon mice walk and the pieces glide.
+        {&cmdPlayHappy, "cmdPlayHappy", tr("Happy Cats"), {264, 368, 105, 113}, Artwork::MouseDance, true},
+        //: A big picture button (105 pixels wide): opens the puzzle on a board where the child plays it.
+        {&cmdPlay, "cmdPlay", tr("&Play"), {376, 368, 105, 113}, Artwork::Play, true},
+        //: A picture button (73 pixels wide): ends the program.
+        {&cmdQuit, "cmdQuit", tr("&Quit"), {672, 392, 73, 93}, Artwork::Quit, false},
     };
     for (const ButtonPlan& plan : plans) {
         auto* button = new QToolButton(client);
         button->setObjectName(QString::fromLatin1(plan.name));
-        button->setText(QString::fromLatin1(plan.caption));
+        button->setText(plan.caption);
         button->setAccessibleName(withoutMnemonic(button->text()));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         const QIcon bitmap = Artwork::buttonIcon(plan.picture);
@@ -163,9 +180,10 @@ void frmMimble::buildControls()
     }
     connect(cmdQuit, &QToolButton::clicked, this, &frmMimble::endProgram);
 
-    cmdNext = new QPushButton(QStringLiteral("&Next"), client);
+    //: A hidden button that would show the next puzzle.
+    cmdNext = new QPushButton(tr("&Next"), client);
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setAccessibleName(QStringLiteral("Next"));
+    cmdNext->setAccessibleName(withoutMnemonic(cmdNext->text()));
     cmdNext->setGeometry(576, 512, 57, 33);
     cmdNext->setEnabled(false);
     cmdNext->hide();

@@ -4,9 +4,14 @@
 
 #include "books/BookFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <limits>
+
+/* TRANSLATOR BookMark
+   Why a puzzle's mark (done, missed) could not be written into the puzzle book. The
+   sentence follows "The mark of this puzzle could not be written to ...: ". */
 
 namespace mimble {
 
@@ -17,9 +22,11 @@ bool samePuzzle(const BookRecord& a, const BookRecord& b)
     return a.BookNo == b.BookNo && a.PuzzleNo == b.PuzzleNo && a.Position == b.Position && a.Moves == b.Moves;
 }
 
-std::string puzzleName(int book, int puzzle)
+// The words are the program's, in the user's language; the book tool, which installs no
+// catalogue, reports them in English.
+std::string words(const char* text, int a, int b, int n = -1)
 {
-    return "book " + std::to_string(book) + ", puzzle " + std::to_string(puzzle);
+    return QCoreApplication::translate("BookMark", text, nullptr, n).arg(a).arg(b).toStdString();
 }
 
 }  // namespace
@@ -33,20 +40,27 @@ bool setMark(std::string& bytes, int book, int puzzle, char mark, std::string& e
         if (contents.records[i].bookNumber() != book || ++found != puzzle)
             continue;
         if (expected && !samePuzzle(contents.records[i], *expected)) {
-            error = "the record of " + puzzleName(book, puzzle) + " is not the puzzle that was opened; "
-                    "the book was changed meanwhile";
+            error = words(QT_TRANSLATE_NOOP("BookMark", "the record of book %1, puzzle %2 is not the puzzle that was "
+                                                        "opened; the book was changed meanwhile"),
+                          book, puzzle);
             return false;
         }
         const std::size_t at = contents.recordStarts[i] + BookRecord::ReadWidth - 1;
         if (at >= bytes.size()) {
-            error = "the record of " + puzzleName(book, puzzle) + " is cut short before its mark";
+            error = words(QT_TRANSLATE_NOOP("BookMark", "the record of book %1, puzzle %2 is cut short before its mark"),
+                          book, puzzle);
             return false;
         }
         bytes[at] = mark;
         return true;
     }
-    error = "book " + std::to_string(book) + " has " + std::to_string(found) + (found == 1 ? " puzzle" : " puzzles")
-          + ", so there is no puzzle " + std::to_string(puzzle);
+    if (found == 1) {
+        error = words(QT_TRANSLATE_NOOP("BookMark", "book %1 has 1 puzzle, so there is no puzzle %2"), book, puzzle);
+    } else {
+        //: %1 is a book's number, %n how many puzzles it has (not 1), %2 the puzzle that was asked for.
+        error = words(QT_TRANSLATE_N_NOOP("BookMark", "book %1 has %n puzzles, so there is no puzzle %2"), book, puzzle,
+                      found);
+    }
     return false;
 }
 

@@ -14,8 +14,10 @@
 
 namespace mimble {
 
-const QString PuzzlePlay::NoPuzzlesText = QStringLiteral("No puzzles. Load a different book");
-const QString PuzzlePlay::ResettingText = QStringLiteral("Re-setting all moves. Please wait...");
+/* TRANSLATOR PuzzlePlay
+   Messages of the main window about the puzzle book, the file "boards.txt" that holds the
+   puzzles: shown in a message box with an OK button. A book is one of the five rows of
+   the grid of puzzles. */
 
 PuzzlePlay::PuzzlePlay(const Parts& parts)
     : books_(parts.books), board_(parts.board), renderer_(parts.renderer), picture_(parts.picture),
@@ -25,7 +27,8 @@ PuzzlePlay::PuzzlePlay(const Parts& parts)
 
 QString PuzzlePlay::unreadableBookText(const QString& error) const
 {
-    return QStringLiteral("The puzzle book \"%1\" could not be read from the folder \"%2\": %3")
+    //: %1 is the book's file name, %2 its folder, %3 why it could not be read.
+    return tr("The puzzle book \"%1\" could not be read from the folder \"%2\": %3")
         .arg(books_.BookFileName.trimmed() + QStringLiteral(".txt"), QDir::current().absolutePath(), error);
 }
 
@@ -36,8 +39,9 @@ QString PuzzlePlay::startUpBookMessage() const
     if (!books_.lineEndsHideRecords)
         return {};
     const QString fileName = books_.BookFileName.trimmed() + QStringLiteral(".txt");
-    return QStringLiteral("The puzzle book \"%1\" in the folder \"%2\" could not be read as a book: its lines do not "
-                          "end with CR LF. \"mimble-book check %1\" tells why.")
+    //: %1 is the book's file name, %2 its folder; "mimble-book check" is a command and stays as it is.
+    return tr("The puzzle book \"%1\" in the folder \"%2\" could not be read as a book: its lines do not "
+              "end with CR LF. \"mimble-book check %1\" tells why.")
         .arg(fileName, QDir::current().absolutePath());
 }
 
@@ -93,7 +97,10 @@ bool PuzzlePlay::loadScores(QString& error)
 
 void PuzzlePlay::SetGameGrid()
 {
-    grid_.setFormatString(QStringLiteral("<On |<1 |<2 |<3 |<4 |<5 |<6 |<7 |<8 |<9 |<10 "));
+    //: The heading of the grid's first column, which holds the books' numbers: at most two
+    //: narrow letters, 15 pixels in small type.
+    const QString books = tr("On");
+    grid_.setFormatString(QStringLiteral("<%1 |<1 |<2 |<3 |<4 |<5 |<6 |<7 |<8 |<9 |<10 ").arg(books));
     grid_.setColumnWidthTwips(0, 240);
     for (int column = 1; column <= 9; ++column)
         grid_.setColumnWidthTwips(column, 180);
@@ -132,7 +139,8 @@ void PuzzlePlay::MSFlexGrid1_MouseDown()
         return;
     }
     if (books_.NextBookSlot == 1) {
-        messages_.show(NoPuzzlesText);
+        //: The book of the grid's row that was clicked holds no puzzle.
+        messages_.show(tr("No puzzles. Load a different book"));
         return;
     }
     SetNextPuzzle();

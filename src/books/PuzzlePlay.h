@@ -4,6 +4,8 @@
 
 #include "books/BookTables.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace mimble {
@@ -20,6 +22,8 @@ class PuzzleGrid;
 // showing them in the grid, setting up a puzzle on the board, stepping past done
 // puzzles and finished books, and the reset when every puzzle is done.
 class PuzzlePlay {
+    Q_DECLARE_TR_FUNCTIONS(PuzzlePlay)
+
 public:
     struct Parts {
         BookTables& books;
@@ -58,8 +62,6 @@ public:
 
     bool ResetInProgress = false;
 
-    static const QString NoPuzzlesText;
-    static const QString ResettingText;
     // The message for a book file that cannot be read.
     QString unreadableBookText(const QString& error) const;
     // Why the last load of a book failed, or empty when it was read.

@@ -97,20 +97,20 @@ void PuzzlePlay::ResetAllMoves()
     if (ResetInProgress)
         return;
     if (books_.linesSkippedInFile) {
-        messages_.show(QStringLiteral("Every puzzle is done, but part of %1 could not be read (its lines do not all "
-                                      "end in CR LF), so the book was left as it is. \"mimble-book check\" tells why.")
+        messages_.show(tr("Every puzzle is done, but part of %1 could not be read (its lines do not all "
+                          "end in CR LF), so the book was left as it is. \"mimble-book check\" tells why.")
                            .arg(books_.BookFilePath));
         return;
     }
     if (resetWouldLoseRecords()) {
-        messages_.show(QStringLiteral("Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be "
-                                      "reset, so the book was left as it is.")
+        messages_.show(tr("Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be "
+                          "reset, so the book was left as it is.")
                            .arg(books_.recordsInFile)
                            .arg(BookTables::Slots));
         return;
     }
     ResetInProgress = true;
-    BSay(picture_, ResettingText, pump_);
+    BSay(picture_, SpeechText::resetting(), pump_);
     if (pump_.stopped())
         return;  // the program ended while the message showed: the book stays as it is
     const std::vector<BookRecord> records(books_.FileRecords.begin(), books_.FileRecords.begin() + books_.FileRecordCount);

@@ -13,31 +13,19 @@
 #include <algorithm>
 #include <cmath>
 
+/* TRANSLATOR mimble::PlayBoard
+   The play window's board, as screen readers tell it: each square is read by its name
+   ("e4") and then the piece on it. */
+
 namespace mimble {
-
-namespace {
-
-QString pieceName(char piece)
-{
-    switch (std::tolower(static_cast<unsigned char>(piece))) {
-    case 'k': return QStringLiteral("king");
-    case 'q': return QStringLiteral("queen");
-    case 'r': return QStringLiteral("rook");
-    case 'b': return QStringLiteral("bishop");
-    case 'n': return QStringLiteral("knight");
-    case 'p': return QStringLiteral("pawn");
-    default: return {};
-    }
-}
-
-}  // namespace
 
 PlayBoard::PlayBoard(QWidget* parent) : QWidget(parent)
 {
     installPlayBoardAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
-    setAccessibleName(QStringLiteral("Play board"));
+    //: The board's name for screen readers.
+    setAccessibleName(tr("Play board"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -145,11 +133,23 @@ QString PlayBoard::squareName(int square)
 
 QString PlayBoard::pieceDescription(int square) const
 {
-    const char piece = position_.pieceAt(square);
-    const QString name = pieceName(piece);
-    if (name.isEmpty())
-        return QStringLiteral("empty");
-    return (std::isupper(static_cast<unsigned char>(piece)) ? QStringLiteral("white ") : QStringLiteral("black ")) + name;
+    // Read by screen readers after the square's name ("e4"): the piece on it.
+    switch (position_.pieceAt(square)) {
+    case 'K': return tr("white king");
+    case 'Q': return tr("white queen");
+    case 'R': return tr("white rook");
+    case 'B': return tr("white bishop");
+    case 'N': return tr("white knight");
+    case 'P': return tr("white pawn");
+    case 'k': return tr("black king");
+    case 'q': return tr("black queen");
+    case 'r': return tr("black rook");
+    case 'b': return tr("black bishop");
+    case 'n': return tr("black knight");
+    case 'p': return tr("black pawn");
+    //: A square with no piece on it.
+    default: return tr("empty");
+    }
 }
 
 QString PlayBoard::squareDescription(int square) const

@@ -9,8 +9,9 @@
 
 #include <iterator>
 
-// What the play window says to the child. The window shows every one of them through
-// one function (frmPlay::showText), so that all its words pass one place.
+// What the play window says to the child, in the child's language. The window shows
+// every one of them through one function (frmPlay::showText), so that all its words
+// pass one place.
 namespace mimble::PlayText {
 
 // The translators' context of the play window's words, the window's own: "mimble::frmPlay".
@@ -18,20 +19,19 @@ class Words {
     Q_DECLARE_TR_FUNCTIONS(mimble::frmPlay)
 };
 
-inline const QString WhiteToMove = QStringLiteral("White to move");
-inline const QString BlackToMove = QStringLiteral("Black to move");
-inline const QString NoSolution = QStringLiteral("This puzzle has no solution to check. Move the pieces as you like.");
-inline const QString NoPuzzle = QStringLiteral("There is no puzzle here. Press Next puzzle.");
-inline const QString Watch = QStringLiteral("Watch the solution.");
-inline const QString YourTurn = QStringLiteral("Now you try!");
-inline const QString ChoosePiece = QStringLiteral("Choose what your pawn becomes.");
-inline const QString BookDone = QStringLiteral("Every puzzle of this book is solved!");
+QString whiteToMove();
+QString blackToMove();
+QString noSolution();
+QString noPuzzle();
+QString watch();
+QString yourTurn();
+QString choosePiece();
+QString bookDone();
 
-// "Move the white queen on d1!"
-inline QString hint(const QString& piece, const QString& square)
-{
-    return QStringLiteral("Move the %1 on %2!").arg(piece, square);
-}
+// The first hint, "Move the white queen on d1!": `piece` is the letter of the piece on
+// `square` ("Q" a white queen, "n" a black knight). One sentence a piece, so that each
+// language puts its own article, gender and case.
+QString hint(char piece, const QString& square);
 
 // --- The line above the board once the child has no move to make ----------------------
 
@@ -172,36 +172,12 @@ inline QString sideAndGoal(const QString& side, const QString& goal)
 
 // --- Hints in three steps: the piece, then also its square, then the move played -------
 
-// The second step: "Move the white rook from g1 to g7!"
-inline QString hintTarget(const QString& piece, const QString& from, const QString& to)
-{
-    //: The second hint. %1 is a piece ("white rook"), %2 the square it stands on, %3 the square it goes to.
-    return Words::tr("Move the %1 from %2 to %3!").arg(piece, from, to);
-}
+// The second step: "Move the white rook from g1 to g7!", one sentence a piece as hint().
+QString hintTarget(char piece, const QString& from, const QString& to);
 // The second step when the move is a promotion, naming what the pawn becomes ('Q', 'R',
-// 'B' or 'N'): "Move the white pawn from a7 to a8, and make it a rook!"
-inline QString hintPromotion(const QString& piece, const QString& from, const QString& to, char becomes)
-{
-    QString pattern;
-    switch (becomes) {
-    case 'R':
-        //: The second hint when the pawn must become a rook. %1 is the piece ("white pawn"), %2 and %3 squares.
-        pattern = Words::tr("Move the %1 from %2 to %3, and make it a rook!");
-        break;
-    case 'B':
-        //: The second hint when the pawn must become a bishop. %1 is the piece ("white pawn"), %2 and %3 squares.
-        pattern = Words::tr("Move the %1 from %2 to %3, and make it a bishop!");
-        break;
-    case 'N':
-        //: The second hint when the pawn must become a knight. %1 is the piece ("white pawn"), %2 and %3 squares.
-        pattern = Words::tr("Move the %1 from %2 to %3, and make it a knight!");
-        break;
-    default:
-        //: The second hint when the pawn must become a queen. %1 is the piece ("white pawn"), %2 and %3 squares.
-        pattern = Words::tr("Move the %1 from %2 to %3, and make it a queen!");
-    }
-    return pattern.arg(piece, from, to);
-}
+// 'B' or 'N'): "Move the white pawn from a7 to a8, and make it a rook!". `piece` is the
+// pawn's letter, 'P' or 'p'; one sentence a side and a piece, as hint().
+QString hintPromotion(char piece, const QString& from, const QString& to, char becomes);
 // The third step, as the window plays the move: "Watch this move: Rook to g7, check"
 inline QString hintPlays(const QString& move)
 {

@@ -14,11 +14,27 @@ namespace mimble {
 namespace {
 
 constexpr char Letters[4] = {'Q', 'R', 'B', 'N'};
-const char* const Captions[4] = {"&Queen", "&Rook", "&Bishop", "&Knight"};
 const char* const Names[4] = {"Queen", "Rook", "Bishop", "Knight"};
 constexpr int PictureSize = 48;
 
 }  // namespace
+
+/* TRANSLATOR mimble::PromotionBar
+   Four buttons under the play window's board, each with a picture of a chess piece: the
+   pieces a pawn on the last row may become. The names are those of children's chess
+   books. Their Alt keys ("&") share the play window with its other buttons. */
+
+QString PromotionBar::caption(char letter)
+{
+    switch (letter) {
+    case 'Q': return tr("&Queen");
+    case 'R': return tr("&Rook");
+    case 'B': return tr("&Bishop");
+    //: The chess piece.
+    case 'N': return tr("&Knight");
+    default: return {};
+    }
+}
 
 PromotionBar::PromotionBar(QWidget* parent) : QWidget(parent)
 {
@@ -27,8 +43,8 @@ PromotionBar::PromotionBar(QWidget* parent) : QWidget(parent)
     row->addStretch();
     for (int i = 0; i < 4; ++i) {
         auto* button = new QToolButton(this);
-        button->setText(QString::fromLatin1(Captions[i]));
-        button->setAccessibleName(QString::fromLatin1(Names[i]));
+        button->setText(caption(Letters[i]));
+        button->setAccessibleName(caption(Letters[i]).remove(QLatin1Char('&')));
         button->setObjectName(QStringLiteral("cmdPromote") + QString::fromLatin1(Names[i]));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(PictureSize, PictureSize));

@@ -26,6 +26,8 @@ signals:
     void chosen(char letter);  // 'Q', 'R', 'B' or 'N'
 
 private:
+    static QString caption(char letter);  // "&Queen" for 'Q'
+
     PieceArt art_;
     QToolButton* buttons_[4] = {};
 };

@@ -35,6 +35,14 @@
 
 // The play window itself: its controls, which puzzle it shows, its words and buttons,
 // and the puzzle's mark in the book file. The moves are in frmPlayMoves.cpp.
+
+/* TRANSLATOR mimble::frmPlay
+   The play window, where a child of four to eight plays a chess puzzle's solution on a
+   board. Its buttons sit in one row under the board: keep their captions short. The
+   letter after "&" is the button's Alt key; no two in the window may share a letter.
+   Its sentences are shown in big letters above the board (who is to move, the goal) or
+   in the line under it (room for two lines), and said aloud: keep them short and warm. */
+
 namespace mimble {
 
 namespace {
@@ -93,15 +101,17 @@ void frmPlay::buildControls()
         target->setObjectName(QString::fromLatin1(name));
         target->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     };
-    button(cmdHint, "cmdHint", QStringLiteral("&Hint"));
-    button(cmdSolution, "cmdSolution", QStringLiteral("Show &solution"));
+    //: Marks the piece to move; pressed again, also where it goes; a third time, plays the move.
+    button(cmdHint, "cmdHint", tr("&Hint"));
+    //: Plays the puzzle's solution on the board, slowly.
+    button(cmdSolution, "cmdSolution", tr("Show &solution"));
     button(cmdMissed, "cmdMissed", PlayText::missedOnes());
-    button(cmdNextPuzzle, "cmdNextPuzzle", QStringLiteral("&Next puzzle"));
+    button(cmdNextPuzzle, "cmdNextPuzzle", tr("&Next puzzle"));
     // Alt+I: P is the voice's, and the promotion bar's letters are taken too.
     button(cmdPrint, "cmdPrint", tr("Pr&int...", "makes a worksheet of the book to print"));
     cmdPrint->setAccessibleName(tr("Print a worksheet"));
     cmdPrint->setToolTip(tr("A worksheet of this book's puzzles, to print or to save as a PDF file"));
-    button(cmdClose, "cmdClose", QStringLiteral("&Close"));
+    button(cmdClose, "cmdClose", tr("&Close"));
     // Alt+E: the letters of "Skip" are all taken (Show solution, Knight, Print, Speak).
     button(cmdSkip, "cmdSkip", tr("Skip to the &end", "button while the solution plays itself: plays the rest at once"));
     cmdSkip->setToolTip(tr("Plays the rest of the solution at once"));
@@ -110,9 +120,10 @@ void frmPlay::buildControls()
     cmdMissed->setMinimumWidth(std::max(cmdMissed->sizeHint().width(),
                                         cmdMissed->fontMetrics().horizontalAdvance(PlayText::noMissedOnes()) + 24));
 
-    chkSpeak = new QCheckBox(QStringLiteral("S&peak"), this);
+    //: A check box: whether the window says its words aloud.
+    chkSpeak = new QCheckBox(tr("S&peak"), this);
     chkSpeak->setObjectName(QStringLiteral("chkSpeak"));
-    chkSpeak->setAccessibleName(QStringLiteral("Speak"));
+    chkSpeak->setAccessibleName(QString(chkSpeak->text()).remove(QLatin1Char('&')));
     chkSpeak->setChecked(settings_.readSpeak());
 
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{chkSpeak, cmdHint, cmdSolution, cmdSkip,
@@ -173,15 +184,17 @@ void frmPlay::openPuzzle(int book, int puzzle, const BookRecord* record, const Q
     goal_ = session_.hasSolution() ? readGoal(decodeBookText(record->Moves.view())) : PuzzleGoal{};
 
     const QString name = record ? puzzleName(record->Moves.view()) : QString();
-    const QString title = name.isEmpty() ? QStringLiteral("Book %1, puzzle %2").arg(book).arg(puzzle) : name;
-    setWindowTitle(QStringLiteral("Play - ") + title);
+    //: The name of a puzzle that has none in the book; it is also said aloud.
+    const QString title = name.isEmpty() ? tr("Book %1, puzzle %2").arg(book).arg(puzzle) : name;
+    //: The window's caption; %1 is the puzzle's name.
+    setWindowTitle(tr("Play - %1").arg(title));
     picBoard->endGlide();
     picBoard->setPickedUp(std::nullopt);
     picBoard->setHint(std::nullopt);
     picBoard->setLastMove(std::nullopt);
     picBoard->setBottom(session_.childSide());
     picBoard->setPosition(session_.position());
-    const QString message = !record ? PlayText::NoPuzzle : session_.hasSolution() ? QString() : PlayText::NoSolution;
+    const QString message = !record ? PlayText::noPuzzle() : session_.hasSolution() ? QString() : PlayText::noSolution();
     QStringList shown{lead, message};
     shown.removeAll(QString());
     showText(Line::Message, shown.join(QLatin1Char(' ')), false);
@@ -227,7 +240,7 @@ void frmPlay::cmdNextPuzzle_Click()
         if (all && (openNextMissed(*all, PlayText::tryTheMissedOnes()) || openNextBook(*all)))
             return;
         bookDoneSaid_ = true;
-        showText(Line::Message, PlayText::BookDone);
+        showText(Line::Message, PlayText::bookDone());
         updateButtons();
         return;
     }
@@ -366,7 +379,7 @@ QString frmPlay::stateLine(const rules::Position& position) const
         return PlayText::watching();
     if (session_.solved())
         return position.isCheckmate() ? PlayText::checkmate() : PlayText::solvedLine();
-    const QString side = position.sideToMove() == rules::Side::White ? PlayText::WhiteToMove : PlayText::BlackToMove;
+    const QString side = position.sideToMove() == rules::Side::White ? PlayText::whiteToMove() : PlayText::blackToMove();
     if (goal_.kind == PuzzleGoal::Kind::None || !(position == session_.start()))
         return side;
     return PlayText::sideAndGoal(side, PlayText::goal(goal_));
@@ -407,7 +420,7 @@ void frmPlay::cmdHint_Click()
     }
     putDown();
     hintStep_ = std::min(hintStep_ + 1, 3);
-    const QString piece = picBoard->pieceDescription(move->from);
+    const char piece = session_.position().pieceAt(move->from);
     const QString from = PlayBoard::squareName(move->from), to = PlayBoard::squareName(move->to);
     if (hintStep_ == 1) {
         picBoard->setHint(move->from);
@@ -441,7 +454,8 @@ void frmPlay::writeMark(char mark)
         return;
     QString error;
     if (!mimble::writeMark(bookPath_, writer_, book_, puzzle_, mark, *record_, error)) {
-        messages_.show(QStringLiteral("The mark of this puzzle could not be written to \"%1\": %2")
+        //: %1 is the book file, %2 why it could not be written.
+        messages_.show(tr("The mark of this puzzle could not be written to \"%1\": %2")
                            .arg(QFileInfo(bookPath_).absoluteFilePath(), error));
         return;
     }

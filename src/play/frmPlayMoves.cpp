@@ -103,7 +103,7 @@ void frmPlay::tryMove(int from, int to, bool dragged)
     if (moves.front().promotion) {
         promoting_ = PendingPromotion{from, to, dragged};
         promotion->offer(session_.position().sideToMove() == rules::Side::White);
-        showText(Line::Message, PlayText::ChoosePiece);
+        showText(Line::Message, PlayText::choosePiece());
         return;
     }
     playMove(moves.front(), dragged);
@@ -221,7 +221,7 @@ void frmPlay::playSolution()
     setBusy(true);
     picBoard->setHint(std::nullopt);
     hintStep_ = 0;
-    showText(Line::Message, PlayText::Watch);
+    showText(Line::Message, PlayText::watch());
     session_.restart();
     rules::Position shown = session_.start();
     picBoard->setPosition(shown);
@@ -275,7 +275,7 @@ void frmPlay::tryFromTheStart()
     picBoard->setHint(std::nullopt);
     picBoard->setPosition(session_.start());
     picBoard->setLastMove(std::nullopt);
-    showText(Line::Message, PlayText::YourTurn);
+    showText(Line::Message, PlayText::yourTurn());
     setBusy(false);
 }
 

@@ -10,6 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+/* TRANSLATOR mimble::PlayerBadge
+   The player's name and picture above the play window's board, with the button that opens
+   the players' dialog for parents. Its letter after "&" must differ from the play window's
+   other buttons'. */
+
 namespace mimble {
 
 namespace {

@@ -18,6 +18,10 @@
 
 #include <algorithm>
 
+/* TRANSLATOR mimble::PlayerChooser
+   "Who is playing?", shown first when a family has two players or more: a big picture with
+   a name for each child. The question is also said aloud. */
+
 namespace mimble {
 
 namespace {

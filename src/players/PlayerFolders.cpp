@@ -16,6 +16,11 @@
 
 #include <algorithm>
 
+/* TRANSLATOR PlayerFolders
+   Messages to parents when a player's folder, book or settings cannot be made, read or
+   written. %1 is a player's name; the other placeholders are folders, files or the system's
+   reason. */
+
 namespace mimble {
 
 namespace {

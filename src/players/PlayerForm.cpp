@@ -14,6 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR mimble::PlayerForm
+   The form of the players' dialog for a new player or a change: a name and one of the
+   animal pictures. */
+
 namespace mimble {
 
 namespace {

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+/* TRANSLATOR PlayerName
+   Why a name typed for a player cannot be taken, shown under the name field of the players'
+   form. */
+
 namespace mimble {
 
 namespace {

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+/* TRANSLATOR PlayerPictures
+   The animals a player can have as a picture: read by screen readers and shown as tooltips. */
+
 namespace mimble {
 
 namespace {

@@ -4,6 +4,10 @@
 
 #include <QDir>
 
+/* TRANSLATOR PlayerStart
+   Errors of the command line's --player option, written to the terminal: keep "mimble:" and
+   "--player" as they are. */
+
 namespace mimble {
 
 namespace {

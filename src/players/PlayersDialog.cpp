@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR mimble::PlayersDialog
+   The parents' dialog that adds, changes and removes players. %1 is a player's name. */
+
 namespace mimble {
 
 namespace {

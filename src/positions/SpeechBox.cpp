@@ -5,6 +5,12 @@
 #include "platform/EventPump.h"
 #include "platform/BoardPicture.h"
 
+#include <QCoreApplication>
+
+/* TRANSLATOR SpeechBox
+   A message drawn in a light cyan box on the main window's board while the program works.
+   It must fit on one line of 230 pixels in bold 11-pixel letters: about 38 letters. */
+
 namespace mimble {
 
 QFont speechFont()
@@ -30,3 +36,19 @@ void BSay(BoardPicture& board, const QString& TextToSay, EventPump& pump)
 }
 
 }  // namespace mimble
+
+namespace mimble::SpeechText {
+
+QString settingSpeed()
+{
+    //: Shown once, on the first start, while a rook glides across the board to time the pieces.
+    return QCoreApplication::translate("SpeechBox", "Setting piece move speed...");
+}
+
+QString resetting()
+{
+    //: Every puzzle of every book is solved: all of them are made open again.
+    return QCoreApplication::translate("SpeechBox", "Re-setting all moves. Please wait...");
+}
+
+}  // namespace mimble::SpeechText

@@ -17,4 +17,11 @@ void BSay(BoardPicture& picture, const QString& TextToSay, EventPump& pump);
 
 QFont speechFont();
 
+// The program's own texts for the speech box, in the user's language. Each fits the box
+// on one line: 230 pixels from the text position to the box's right edge.
+namespace SpeechText {
+QString settingSpeed();  // "Setting piece move speed..." while the first start times a rook
+QString resetting();     // "Re-setting all moves. Please wait..." before every puzzle is made open again
+}  // namespace SpeechText
+
 }  // namespace mimble

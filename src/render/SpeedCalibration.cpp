@@ -27,7 +27,7 @@ SpeedCalibration::SpeedCalibration(Glider& glider, BoardPicture& picture, EventP
 
 void SpeedCalibration::SetGameSpeed()
 {
-    BSay(picture_, QStringLiteral("Setting piece move speed..."), pump_);
+    BSay(picture_, SpeechText::settingSpeed(), pump_);
     float& Pausetime = glider_.Pausetime;
     Pausetime = FirstPause;
     for (int glide = 0; glide < MostGlides; ++glide) {

@@ -16,8 +16,6 @@ namespace mimble {
 
 namespace {
 
-const QString ViewerMissing = QStringLiteral("The feedback page cannot be shown: the web viewer is not installed.");
-
 class SettingsViewerHost final : public ViewerHost {
 public:
     explicit SettingsViewerHost(SettingsStore& settings) : settings_(settings) {}
@@ -72,7 +70,8 @@ void AuxiliaryWindows::showFeedback(const QString& address)
         const ViewerFactory create = loadViewerModule(&error);
         if (!create) {
             qWarning("%s", qPrintable(error));
-            platform_.messages.show(ViewerMissing);
+            //: "FeedBack" was chosen, but the program's web viewer module is missing.
+            platform_.messages.show(tr("The feedback page cannot be shown: the web viewer is not installed."));
             return;
         }
         host_ = std::make_unique<SettingsViewerHost>(platform_.settings);

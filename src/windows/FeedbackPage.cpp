@@ -15,6 +15,11 @@
 
 #include <limits>
 
+/* TRANSLATOR FeedbackPage
+   The part "How is your child doing?" of the page for parents, made each time the page is
+   opened from the open puzzle book: a sentence on the book, a summary and a table with a
+   row for each of its five books. */
+
 namespace mimble {
 
 namespace {
@@ -80,7 +85,7 @@ QString FeedbackPage::cacheFolder()
 
 QUrl FeedbackPage::make(const QString& templateFolder, const QString& bookPath, const QString& cacheFolder)
 {
-    const QString templatePath = QDir(templateFolder).filePath(FileName);
+    const QString templatePath = FeedbackPage::templatePath(templateFolder);
     QFile source(templatePath);
     if (!source.open(QIODevice::ReadOnly))
         return QUrl::fromLocalFile(templatePath);
@@ -94,6 +99,22 @@ QUrl FeedbackPage::make(const QString& templateFolder, const QString& bookPath, 
         || !target.commit())
         return QUrl::fromLocalFile(templatePath);
     return QUrl::fromLocalFile(made);
+}
+
+QString FeedbackPage::templatePath(const QString& folder, const QLocale& language)
+{
+    const QDir templates(folder);
+    const QString stem = QFileInfo(FileName).completeBaseName();
+    QString sameLanguage;
+    for (const QString& file : templates.entryList({stem + QStringLiteral(".*.htm")}, QDir::Files, QDir::Name)) {
+        const QString name = file.section(QLatin1Char('.'), 1, 1);
+        if (name == language.name())
+            return templates.filePath(file);
+        const QLocale::Language of = QLocale(name).language();
+        if (sameLanguage.isEmpty() && of != QLocale::C && of == language.language())
+            sameLanguage = templates.filePath(file);
+    }
+    return sameLanguage.isEmpty() ? templates.filePath(FileName) : sameLanguage;
 }
 
 QString FeedbackPage::fill(const QString& page, const QUrl& templateFolder, const QString& progress)

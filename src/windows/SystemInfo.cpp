@@ -6,6 +6,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QtEndian>
 
@@ -140,12 +141,18 @@ QList<DesktopSystemTool> desktopSystemTools(const QStringList& currentDesktops)
     return tools;
 }
 
+QString systemInfoUnavailable()
+{
+    //: Shown in a message box when "System Info..." in the About box finds no program to start.
+    return QCoreApplication::translate("SystemInfo", "System Information Is Unavailable At This Time");
+}
+
 void StartSysInfo(const Registry& registry, ProgramLauncher& launcher, MessageBoxes& messages,
                   const QStringList& currentDesktops)
 {
     const std::optional<ToolCommand> command = toolCommand(registry, launcher, currentDesktops);
     if (!command || !launcher.start(command->program, command->arguments))
-        messages.show(SystemInfoUnavailable);
+        messages.show(systemInfoUnavailable());
 }
 
 }  // namespace mimble

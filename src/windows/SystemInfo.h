@@ -14,7 +14,8 @@ class MessageBoxes;
 class ProgramLauncher;
 class Registry;
 
-inline const QString SystemInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+// The one message for every way in which the system information tool cannot be started.
+QString systemInfoUnavailable();
 
 // Reads the value `SubKeyRef` of the key `KeyName` below `KeyRoot` into `KeyVal`: a
 // string as its text, a 32-bit number as its decimal digits; a value of any other type
@@ -38,7 +39,7 @@ QList<DesktopSystemTool> desktopSystemTools(const QStringList& currentDesktops);
 
 // Finds the system information tool and starts it. The registry comes first; when it
 // names no tool, the first of the desktop programs that is installed is started.
-// Every way that fails ends in the one message SystemInfoUnavailable.
+// Every way that fails ends in the one message systemInfoUnavailable().
 void StartSysInfo(const Registry& registry, ProgramLauncher& launcher, MessageBoxes& messages,
                   const QStringList& currentDesktops);
 

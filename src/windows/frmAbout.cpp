@@ -10,6 +10,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+/* TRANSLATOR mimble::frmAbout
+   The About box: a big picture, the version, two short notices and two buttons, each in
+   a place and size of its own that do not grow with the text: keep the words short. */
+
 namespace mimble {
 
 namespace {
@@ -40,10 +44,17 @@ frmAbout::frmAbout(const Platform& platform, QWidget* owner)
       platform_(platform)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Quarnel"));
+    //: The About box's caption; Quarnel is a name and stays as it is.
+    setWindowTitle(tr("About Quarnel"));
     setWindowIcon(Artwork::aboutIcon());
     setModal(false);
     setFixedSize(637, 505);
+    // The dialog font of the program's time, 8.25 points (as the main window's, not bold):
+    // at the desktop's usual 9 points the one-line notice does not fit its 149 pixels.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
     buildControls();
     Form_Load();
 }
@@ -52,32 +63,37 @@ void frmAbout::buildControls()
 {
     Picture1 = new PictureBox(Artwork::aboutPictureIcon(), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Picture"));
+    //: The name screen readers give the picture at the top of the box.
+    Picture1->setAccessibleName(tr("Picture"));
     Picture1->setGeometry(twips(0, 0, 9555, 6555));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    //: Closes the box (a button 98 pixels wide).
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
+    cmdOK->setAccessibleName(cmdOK->text());
     cmdOK->setGeometry(twips(4065, 6705, 1467, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    //: Starts the computer's system information program (a button 97 pixels wide).
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAccessibleName(QStringLiteral("System Info..."));
+    cmdSysInfo->setAccessibleName(QString(cmdSysInfo->text()).remove(QLatin1Char('&')));
     cmdSysInfo->setGeometry(twips(4080, 7155, 1452, 345));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
-    lblVersion = new QLabel(QStringLiteral("Version"), this);
+    lblVersion = new QLabel(tr("Version"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(twips(5940, 7200, 4095, 225));
 
-    Label1 = blackLabel(QStringLiteral("Free for children to enjoy."), this);
+    //: A one-line notice, 149 pixels wide.
+    Label1 = blackLabel(tr("Free for children to enjoy."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips(5640, 6720, 2235, 300));
 
-    lblDisclaimer = blackLabel(QStringLiteral("Made for young chess players by the Darara r Uvire team. "
-                                              "The puzzles are classic chess positions. Share it freely!"),
+    //: A notice of a few lines, 258 by 55 pixels; Darara r Uvire is a name.
+    lblDisclaimer = blackLabel(tr("Made for young chess players by the Darara r Uvire team. "
+                                  "The puzzles are classic chess positions. Share it freely!"),
                                this);
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setWordWrap(true);
@@ -87,7 +103,8 @@ void frmAbout::buildControls()
 
 void frmAbout::Form_Load()
 {
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+    //: %1.%2.%3 is the program's version number: 1.0.0.
+    lblVersion->setText(tr("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
 }
 
 void frmAbout::prepareOpening()

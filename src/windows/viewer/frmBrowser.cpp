@@ -36,7 +36,8 @@ void frmBrowser::Form_Load()
 {
     brwWebBrowser = new QWebEngineView(this);
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->setAccessibleName(QStringLiteral("Feedback page"));
+    //: The name screen readers give the page for parents in the viewer.
+    brwWebBrowser->setAccessibleName(tr("Feedback page"));
     connect(brwWebBrowser, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
     connect(brwWebBrowser, &QWebEngineView::loadFinished, this, [this] {
         busy_ = false;
@@ -60,7 +61,8 @@ void frmBrowser::Form_Load()
 void frmBrowser::timTimer_Timer()
 {
     if (busy_ && brwWebBrowser) {
-        setWindowTitle(QStringLiteral("Working..."));
+        //: The page window's caption while the page loads.
+        setWindowTitle(tr("Working..."));
         return;
     }
     timTimer->stop();

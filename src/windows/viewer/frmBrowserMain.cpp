@@ -19,6 +19,10 @@
 
 #include <optional>
 
+/* TRANSLATOR mimble::frmBrowserMain
+   The web viewer that shows the page for parents: a frame window "Quarnel" (a name, not
+   translated) with a menu bar, a page window and an empty document window. */
+
 namespace mimble {
 
 namespace {
@@ -39,7 +43,7 @@ int pixels(std::optional<float> twips, int fallback)
 frmBrowserMain::frmBrowserMain(ViewerHost& host, QWidget* owner) : FeedbackViewer(owner, Qt::Window), host_(host)
 {
     setObjectName(QStringLiteral("frmBrowserMain"));
-    setWindowTitle(QStringLiteral("Quarnel"));
+    setWindowTitle(QStringLiteral("Quarnel"));  // a name: the same in every language
     setWindowIcon(host.icon());
 
     workspace = new QMdiArea(this);
@@ -55,7 +59,8 @@ frmBrowserMain::frmBrowserMain(ViewerHost& host, QWidget* owner) : FeedbackViewe
     holderLayout->setContentsMargins(0, 0, 0, 0);
     holderLayout->addWidget(menus);
     setMenuWidget(menuHolder);
-    mnuBack = menus->addAction(QStringLiteral("&Back"));
+    //: The viewer's only menu command: closes the viewer and goes back to the main window.
+    mnuBack = menus->addAction(tr("&Back"));
     mnuBack->setObjectName(QStringLiteral("mnuBack"));
     connect(mnuBack, &QAction::triggered, this, &QWidget::close);
 
@@ -73,7 +78,8 @@ void frmBrowserMain::buildStatusBar()
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBar->setFixedHeight(18);  // 270 twips
     sbStatusBar->setSizeGripEnabled(false);
-    sbStatusBar->addPermanentWidget(new QLabel(QStringLiteral("Status")), 1);
+    //: The first panel of the viewer's status bar; the others show the date and the time.
+    sbStatusBar->addPermanentWidget(new QLabel(tr("Status")), 1);
     datePanel_ = new QLabel;
     timePanel_ = new QLabel;
     sbStatusBar->addPermanentWidget(datePanel_);
@@ -151,7 +157,8 @@ QRect frmBrowserMain::designGeometry() const
 void frmBrowserMain::OpenDocumentWindow()
 {
     ++DocumentCount;
-    auto* document = new frmDocument(QStringLiteral("Document %1").arg(DocumentCount), windowIcon());
+    //: The caption of an empty document window in the viewer; %1 counts them: Document 1, Document 2.
+    auto* document = new frmDocument(tr("Document %1").arg(DocumentCount), windowIcon());
     workspace->addSubWindow(document);
     document->show();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/viewer/frmDocument.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTextEdit>
 
@@ -19,7 +20,8 @@ public:
     DocumentPane() : text(new QTextEdit(this))
     {
         text->setObjectName(QStringLiteral("rtfText"));
-        text->setAccessibleName(QStringLiteral("Document"));
+        //: The name screen readers give the empty text box of a document window.
+        text->setAccessibleName(QCoreApplication::translate("mimble::frmDocument", "Document"));
         text->setLineWrapMode(QTextEdit::FixedPixelWidth);
     }
 

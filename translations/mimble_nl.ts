@@ -1,0 +1,1424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>BookMark</name>
+    <message>
+        <source></source>
+        <comment>Why a puzzle&apos;s mark (done, missed) could not be written into the puzzle book. The sentence follows &quot;The mark of this puzzle could not be written to ...: &quot;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the record of book %1, puzzle %2 is not the puzzle that was opened; the book was changed meanwhile</source>
+        <translation>de regel van boek %1, puzzel %2 is niet meer de puzzel die geopend werd; het boek is intussen veranderd</translation>
+    </message>
+    <message>
+        <source>the record of book %1, puzzle %2 is cut short before its mark</source>
+        <translation>de regel van boek %1, puzzel %2 houdt op voor het teken</translation>
+    </message>
+    <message>
+        <source>book %1 has 1 puzzle, so there is no puzzle %2</source>
+        <translation>boek %1 heeft maar 1 puzzel, dus er is geen puzzel %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>book %1 has %n puzzles, so there is no puzzle %2</source>
+        <extracomment>%1 is a book&apos;s number, %n how many puzzles it has (not 1), %2 the puzzle that was asked for.</extracomment>
+        <translation>
+            <numerusform>boek %1 heeft maar %n puzzel, dus er is geen puzzel %2</numerusform>
+            <numerusform>boek %1 heeft maar %n puzzels, dus er is geen puzzel %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackPage</name>
+    <message>
+        <source>This book has no puzzles.</source>
+        <translation>Dit boek heeft geen puzzels.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Puzzle %1</source>
+        <translation>Puzzel %1</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Boek</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Opgelost</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Gemist</translation>
+    </message>
+    <message>
+        <source>Missed puzzles</source>
+        <translation>Gemiste puzzels</translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation>Boek %1</translation>
+    </message>
+    <message>
+        <source>The puzzle book %1 could not be read (%2), so there is nothing to show here yet.</source>
+        <translation>Het puzzelboek %1 kon niet gelezen worden (%2), dus hier valt nog niets te zien.</translation>
+    </message>
+    <message>
+        <source>The puzzle book %1 cannot be read as it is: its lines end the way most editors save them. The command %2 mends it.</source>
+        <translation>Het puzzelboek %1 kan zo niet gelezen worden: de regels eindigen zoals de meeste editors ze opslaan. De opdracht %2 herstelt het.</translation>
+    </message>
+    <message>
+        <source>Read just now from the puzzle book %1.</source>
+        <translation>Zojuist gelezen uit het puzzelboek %1.</translation>
+    </message>
+    <message>
+        <source>Solved so far: %1 of %2 puzzles.</source>
+        <translation>Tot nu toe opgelost: %1 van de %2 puzzels.</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>The part &quot;How is your child doing?&quot; of the page for parents, made each time the page is opened from the open puzzle book: a sentence on the book, a summary and a table with a row for each of its five books.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlayText</name>
+    <message>
+        <source></source>
+        <comment>What the play window shows in the line under the board and above it, and says aloud: words for a child of four to eight who plays a chess puzzle. Keep them short and warm. The line under the board holds two lines of big letters.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFolders</name>
+    <message>
+        <source></source>
+        <comment>Messages to parents when a player&apos;s folder, book or settings cannot be made, read or written. %1 is a player&apos;s name; the other placeholders are folders, files or the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Speler 1</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be read: %2</source>
+        <translation>De map van %1 kan niet gelezen worden: %2</translation>
+    </message>
+    <message>
+        <source>The puzzle book of %1 cannot be read: %2 (%3)</source>
+        <translation>Het puzzelboek van %1 kan niet gelezen worden: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The players&apos; folder %1 cannot be made.</source>
+        <translation>De map van de spelers %1 kan niet gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be made in %2: %3</source>
+        <translation>De map van %1 kan niet in %2 gemaakt worden: %3</translation>
+    </message>
+    <message>
+        <source>The settings of %1 could not be written in %2.</source>
+        <translation>De instellingen van %1 konden niet in %2 geschreven worden.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 could not be put in place in %2.</source>
+        <translation>De map van %1 kon niet op zijn plaats in %2 gezet worden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the folder %2 could not be renamed.</source>
+        <translation>%1 kon geen andere naam krijgen: de map %2 kon niet hernoemd worden.</translation>
+    </message>
+    <message>
+        <source>%1 is the only player: there must always be one.</source>
+        <translation>%1 is de enige speler: er moet er altijd één zijn.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>De map %1 kan niet gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved aside to %2.</source>
+        <translation>%1 kon niet opzij gezet worden naar %2.</translation>
+    </message>
+    <message>
+        <source>The sample book %1 cannot be read: %2</source>
+        <translation>Het voorbeeldboek %1 kan niet gelezen worden: %2</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <translation>Het boek %1 kon niet geschreven worden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source></source>
+        <comment>Why a name typed for a player cannot be taken, shown under the name field of the players&apos; form.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please type the player&apos;s name.</source>
+        <translation>Typ de naam van de speler.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %n characters.</source>
+        <translation>
+            <numerusform>Een naam mag hoogstens %n teken hebben.</numerusform>
+            <numerusform>Een naam mag hoogstens %n tekens hebben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is already a player with this name.</source>
+        <translation>Er is al een speler met deze naam.</translation>
+    </message>
+    <message>
+        <source>A name cannot start with a dot.</source>
+        <translation>Een naam mag niet met een punt beginnen.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold any of the characters / \ : * ? &quot; &lt; &gt; |, nor tabs or line breaks.</source>
+        <translation>Een naam mag geen van de tekens / \ : * ? &quot; &lt; &gt; | bevatten, en ook geen tabs of regeleinden.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPictures</name>
+    <message>
+        <source></source>
+        <comment>The animals a player can have as a picture: read by screen readers and shown as tooltips.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Kat</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Hond</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Konijn</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Beer</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Vos</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Uil</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <translation>Kikker</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pinguïn</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Leeuw</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Muis</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStart</name>
+    <message>
+        <source></source>
+        <comment>Errors of the command line&apos;s --player option, written to the terminal: keep &quot;mimble:&quot; and &quot;--player&quot; as they are.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>mimble: --player needs the name of a player.</source>
+        <translation>mimble: --player heeft de naam van een speler nodig.</translation>
+    </message>
+    <message>
+        <source>mimble: there is no player called &quot;%1&quot;. The players are: %2.</source>
+        <translation>mimble: er is geen speler die ‘%1’ heet. De spelers zijn: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be opened: %2</source>
+        <translation>De map van %1 kan niet geopend worden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzlePlay</name>
+    <message>
+        <source></source>
+        <comment>Messages of the main window about the puzzle book, the file &quot;boards.txt&quot; that holds the puzzles: shown in a message box with an OK button. A book is one of the five rows of the grid of puzzles.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The puzzle book &quot;%1&quot; could not be read from the folder &quot;%2&quot;: %3</source>
+        <extracomment>%1 is the book&apos;s file name, %2 its folder, %3 why it could not be read.</extracomment>
+        <translation>Het puzzelboek ‘%1’ in de map ‘%2’ kon niet gelezen worden: %3</translation>
+    </message>
+    <message>
+        <source>The puzzle book &quot;%1&quot; in the folder &quot;%2&quot; could not be read as a book: its lines do not end with CR LF. &quot;mimble-book check %1&quot; tells why.</source>
+        <extracomment>%1 is the book&apos;s file name, %2 its folder; &quot;mimble-book check&quot; is a command and stays as it is.</extracomment>
+        <translation>Het puzzelboek ‘%1’ in de map ‘%2’ kon niet als boek gelezen worden: de regels eindigen niet op CR LF. ‘mimble-book check %1’ vertelt waarom.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The heading of the grid&apos;s first column, which holds the books&apos; numbers: at most two narrow letters, 15 pixels in small type.</extracomment>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>No puzzles. Load a different book</source>
+        <extracomment>The book of the grid&apos;s row that was clicked holds no puzzle.</extracomment>
+        <translation>Geen puzzels. Laad een ander boek</translation>
+    </message>
+    <message>
+        <source>Every puzzle is done, but part of %1 could not be read (its lines do not all end in CR LF), so the book was left as it is. &quot;mimble-book check&quot; tells why.</source>
+        <translation>Alle puzzels zijn opgelost, maar een deel van %1 kon niet gelezen worden (niet alle regels eindigen op CR LF), dus het boek is gelaten zoals het was. ‘mimble-book check’ vertelt waarom.</translation>
+    </message>
+    <message>
+        <source>Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be reset, so the book was left as it is.</source>
+        <translation>Alle puzzels zijn opgelost, maar het puzzelboek heeft %1 puzzels en er kunnen er maar %2 opnieuw open, dus het boek is gelaten zoals het was.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechBox</name>
+    <message>
+        <source></source>
+        <comment>A message drawn in a light cyan box on the main window&apos;s board while the program works. It must fit on one line of 230 pixels in bold 11-pixel letters: about 38 letters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Setting piece move speed...</source>
+        <extracomment>Shown once, on the first start, while a rook glides across the board to time the pieces.</extracomment>
+        <translation>Snelheid van de stukken meten...</translation>
+    </message>
+    <message>
+        <source>Re-setting all moves. Please wait...</source>
+        <extracomment>Every puzzle of every book is solved: all of them are made open again.</extracomment>
+        <translation>Alles opnieuw. Even wachten...</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMove</name>
+    <message>
+        <source></source>
+        <comment>A chess move said aloud to a child by the play window, while the solution plays itself: &quot;Knight to f7, check&quot;. Each sentence names its pieces itself, so that every language can put articles, gender and case where they belong; %1 and %2 are squares (&quot;f7&quot;), or in the sentences that add to a move, the move&apos;s words so far. Use the piece names of children&apos;s chess books.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>King to %1</source>
+        <translation>Koning naar %1</translation>
+    </message>
+    <message>
+        <source>Queen to %1</source>
+        <translation>Dame naar %1</translation>
+    </message>
+    <message>
+        <source>Rook to %1</source>
+        <translation>Toren naar %1</translation>
+    </message>
+    <message>
+        <source>Bishop to %1</source>
+        <translation>Loper naar %1</translation>
+    </message>
+    <message>
+        <source>Knight to %1</source>
+        <translation>Paard naar %1</translation>
+    </message>
+    <message>
+        <source>Pawn to %1</source>
+        <translation>Pion naar %1</translation>
+    </message>
+    <message>
+        <source>King takes the queen on %1</source>
+        <translation>De koning slaat de dame op %1</translation>
+    </message>
+    <message>
+        <source>King takes the rook on %1</source>
+        <translation>De koning slaat de toren op %1</translation>
+    </message>
+    <message>
+        <source>King takes the bishop on %1</source>
+        <translation>De koning slaat de loper op %1</translation>
+    </message>
+    <message>
+        <source>King takes the knight on %1</source>
+        <translation>De koning slaat het paard op %1</translation>
+    </message>
+    <message>
+        <source>King takes the pawn on %1</source>
+        <translation>De koning slaat de pion op %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the queen on %1</source>
+        <translation>De dame slaat de dame op %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the rook on %1</source>
+        <translation>De dame slaat de toren op %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the bishop on %1</source>
+        <translation>De dame slaat de loper op %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the knight on %1</source>
+        <translation>De dame slaat het paard op %1</translation>
+    </message>
+    <message>
+        <source>Queen takes the pawn on %1</source>
+        <translation>De dame slaat de pion op %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the queen on %1</source>
+        <translation>De toren slaat de dame op %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the rook on %1</source>
+        <translation>De toren slaat de toren op %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the bishop on %1</source>
+        <translation>De toren slaat de loper op %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the knight on %1</source>
+        <translation>De toren slaat het paard op %1</translation>
+    </message>
+    <message>
+        <source>Rook takes the pawn on %1</source>
+        <translation>De toren slaat de pion op %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the queen on %1</source>
+        <translation>De loper slaat de dame op %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the rook on %1</source>
+        <translation>De loper slaat de toren op %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the bishop on %1</source>
+        <translation>De loper slaat de loper op %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the knight on %1</source>
+        <translation>De loper slaat het paard op %1</translation>
+    </message>
+    <message>
+        <source>Bishop takes the pawn on %1</source>
+        <translation>De loper slaat de pion op %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the queen on %1</source>
+        <translation>Het paard slaat de dame op %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the rook on %1</source>
+        <translation>Het paard slaat de toren op %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the bishop on %1</source>
+        <translation>Het paard slaat de loper op %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the knight on %1</source>
+        <translation>Het paard slaat het paard op %1</translation>
+    </message>
+    <message>
+        <source>Knight takes the pawn on %1</source>
+        <translation>Het paard slaat de pion op %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the queen on %1</source>
+        <translation>De pion slaat de dame op %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the rook on %1</source>
+        <translation>De pion slaat de toren op %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the bishop on %1</source>
+        <translation>De pion slaat de loper op %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the knight on %1</source>
+        <translation>De pion slaat het paard op %1</translation>
+    </message>
+    <message>
+        <source>Pawn takes the pawn on %1</source>
+        <translation>De pion slaat de pion op %1</translation>
+    </message>
+    <message>
+        <source>%1, and becomes a queen</source>
+        <translation>%1, en wordt een dame</translation>
+    </message>
+    <message>
+        <source>%1, and becomes a rook</source>
+        <translation>%1, en wordt een toren</translation>
+    </message>
+    <message>
+        <source>%1, and becomes a bishop</source>
+        <translation>%1, en wordt een loper</translation>
+    </message>
+    <message>
+        <source>%1, and becomes a knight</source>
+        <translation>%1, en wordt een paard</translation>
+    </message>
+    <message>
+        <source>Castling on the king&apos;s side</source>
+        <translation>Korte rokade</translation>
+    </message>
+    <message>
+        <source>Castling on the queen&apos;s side</source>
+        <translation>Lange rokade</translation>
+    </message>
+    <message>
+        <source>Pawn takes the pawn on %1 and goes to %2</source>
+        <extracomment>En passant: %1 is the square of the pawn taken, %2 the square the pawn goes to.</extracomment>
+        <translation>De pion slaat de pion op %1 en gaat naar %2</translation>
+    </message>
+    <message>
+        <source>%1, checkmate!</source>
+        <translation>%1, schaakmat!</translation>
+    </message>
+    <message>
+        <source>%1, check</source>
+        <translation>%1, schaak</translation>
+    </message>
+    <message>
+        <source>%1, stalemate</source>
+        <translation>%1, pat</translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Shown in a message box when &quot;System Info...&quot; in the About box finds no program to start.</extracomment>
+        <translation>Systeeminformatie is op dit moment niet beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Mate in %n</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>
+            <numerusform>Mat in %n zet</numerusform>
+            <numerusform>Mat in %n zetten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play and win</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Speel en win</translation>
+    </message>
+    <message>
+        <source>Play and draw</source>
+        <comment>the goal of a puzzle</comment>
+        <translation>Speel en maak remise</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Wit is aan zet</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Zwart is aan zet</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwoord:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>(The book gives no solution.)</source>
+        <translation>(Het boek geeft geen oplossing.)</translation>
+    </message>
+    <message>
+        <source>Chess puzzles, book %1</source>
+        <translation>Schaakpuzzels, boek %1</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>Answers, continued</source>
+        <translation>Antwoorden (vervolg)</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::AuxiliaryWindows</name>
+    <message>
+        <source>The feedback page cannot be shown: the web viewer is not installed.</source>
+        <extracomment>&quot;FeedBack&quot; was chosen, but the program&apos;s web viewer module is missing.</extracomment>
+        <translation>De pagina voor ouders kan niet getoond worden: de webviewer is niet geïnstalleerd.</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayBoard</name>
+    <message>
+        <source></source>
+        <comment>The play window&apos;s board, as screen readers tell it: each square is read by its name (&quot;e4&quot;) and then the piece on it.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play board</source>
+        <extracomment>The board&apos;s name for screen readers.</extracomment>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>witte koning</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>witte dame</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>witte toren</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>witte loper</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>wit paard</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>witte pion</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>zwarte koning</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>zwarte dame</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>zwarte toren</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>zwarte loper</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>zwart paard</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>zwarte pion</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A square with no piece on it.</extracomment>
+        <translation>leeg</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerBadge</name>
+    <message>
+        <source></source>
+        <comment>The player&apos;s name and picture above the play window&apos;s board, with the button that opens the players&apos; dialog for parents. Its letter after &quot;&amp;&quot; must differ from the play window&apos;s other buttons&apos;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>Sp&amp;elers...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Speler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerChooser</name>
+    <message>
+        <source></source>
+        <comment>&quot;Who is playing?&quot;, shown first when a family has two players or more: a big picture with a name for each child. The question is also said aloud.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Wie speelt er?</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers...</source>
+        <translation>Sp&amp;elers...</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayerForm</name>
+    <message>
+        <source></source>
+        <comment>The form of the players&apos; dialog for a new player or a change: a name and one of the animal pictures.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Plaatje:</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PlayersDialog</name>
+    <message>
+        <source></source>
+        <comment>The parents&apos; dialog that adds, changes and removes players. %1 is a player&apos;s name.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Toevoegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>&amp;Wijzigen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Verwijderen...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nieuwe speler</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 wijzigen</translation>
+    </message>
+    <message>
+        <source>%1 is playing now. Choose another player at the next start to remove %1.</source>
+        <translation>%1 speelt nu. Kies bij de volgende start een andere speler om %1 te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Remove %1? The puzzles %1 has solved are kept in the folder %2.</source>
+        <translation>%1 verwijderen? De puzzels die %1 heeft opgelost, blijven in de map %2.</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::PromotionBar</name>
+    <message>
+        <source></source>
+        <comment>Four buttons under the play window&apos;s board, each with a picture of a chess piece: the pieces a pawn on the last row may become. The names are those of children&apos;s chess books. Their Alt keys (&quot;&amp;&quot;) share the play window with its other buttons.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Queen</source>
+        <translation>&amp;Dame</translation>
+    </message>
+    <message>
+        <source>&amp;Rook</source>
+        <translation>To&amp;ren</translation>
+    </message>
+    <message>
+        <source>&amp;Bishop</source>
+        <translation>&amp;Loper</translation>
+    </message>
+    <message>
+        <source>&amp;Knight</source>
+        <extracomment>The chess piece.</extracomment>
+        <translation>&amp;Paard</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmAbout</name>
+    <message>
+        <source></source>
+        <comment>The About box: a big picture, the version, two short notices and two buttons, each in a place and size of its own that do not grow with the text: keep the words short.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>About Quarnel</source>
+        <extracomment>The About box&apos;s caption; Quarnel is a name and stays as it is.</extracomment>
+        <translation>Over Quarnel</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The name screen readers give the picture at the top of the box.</extracomment>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Closes the box (a button 98 pixels wide).</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the computer&apos;s system information program (a button 97 pixels wide).</extracomment>
+        <translation>&amp;Systeeminfo...</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Free for children to enjoy.</source>
+        <extracomment>A one-line notice, 149 pixels wide.</extracomment>
+        <translation>Gratis, voor kinderen.</translation>
+    </message>
+    <message>
+        <source>Made for young chess players by the Darara r Uvire team. The puzzles are classic chess positions. Share it freely!</source>
+        <extracomment>A notice of a few lines, 258 by 55 pixels; Darara r Uvire is a name.</extracomment>
+        <translation>Gemaakt voor jonge schakers door het team van Darara r Uvire. De puzzels zijn klassieke schaakstellingen. Geef het gerust door!</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <extracomment>%1.%2.%3 is the program&apos;s version number: 1.0.0.</extracomment>
+        <translation>Versie %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmBrowser</name>
+    <message>
+        <source>Feedback page</source>
+        <extracomment>The name screen readers give the page for parents in the viewer.</extracomment>
+        <translation>Pagina voor ouders</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <extracomment>The page window&apos;s caption while the page loads.</extracomment>
+        <translation>Bezig met laden...</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmBrowserMain</name>
+    <message>
+        <source></source>
+        <comment>The web viewer that shows the page for parents: a frame window &quot;Quarnel&quot; (a name, not translated) with a menu bar, a page window and an empty document window.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <extracomment>The viewer&apos;s only menu command: closes the viewer and goes back to the main window.</extracomment>
+        <translation>&amp;Terug</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>The first panel of the viewer&apos;s status bar; the others show the date and the time.</extracomment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Document %1</source>
+        <extracomment>The caption of an empty document window in the viewer; %1 counts them: Document 1, Document 2.</extracomment>
+        <translation>Document %1</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmDocument</name>
+    <message>
+        <source>Document</source>
+        <extracomment>The name screen readers give the empty text box of a document window.</extracomment>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmMimble</name>
+    <message>
+        <source></source>
+        <comment>The main window: cartoon chess pieces on a board, a grid of the puzzles&apos; marks, big picture buttons along the bottom and a menu bar. Its caption &quot;Mimble and Chess&quot; and the button &quot;Darara r Uvire&quot; are names and are not translated. The letter after &quot;&amp;&quot; is the Alt key of a button or menu; no two in the window may share a letter.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Ends the program.</extracomment>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;FeedBack</source>
+        <extracomment>A command in the menu bar: opens a page for parents (what the program does, how the child is doing).</extracomment>
+        <translation>Ou&amp;ders</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A command in the menu bar: opens the About box.</extracomment>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>The name screen readers give the board picture.</extracomment>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <extracomment>The name screen readers give the grid of the puzzles&apos; marks.</extracomment>
+        <translation>Puzzels</translation>
+    </message>
+    <message>
+        <source>click to change</source>
+        <extracomment>The grid&apos;s tooltip: a click on a row opens that book of puzzles.</extracomment>
+        <translation>klik om te wisselen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Song</source>
+        <extracomment>A big picture button (149 pixels wide): plays a song and shows fifteen puzzles in turn, one on each beat.</extracomment>
+        <translation>Op&amp;stellied</translation>
+    </message>
+    <message>
+        <source>Happy Cats</source>
+        <extracomment>A big picture button (105 pixels wide): a playful tune while cartoon mice walk and the pieces glide.</extracomment>
+        <translation>Vrolijke katten</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <extracomment>A big picture button (105 pixels wide): opens the puzzle on a board where the child plays it.</extracomment>
+        <translation>S&amp;pelen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <extracomment>A picture button (73 pixels wide): ends the program.</extracomment>
+        <translation>S&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>A hidden button that would show the next puzzle.</extracomment>
+        <translation>&amp;Volgende</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::frmPlay</name>
+    <message>
+        <source></source>
+        <comment>The play window, where a child of four to eight plays a chess puzzle&apos;s solution on a board. Its buttons sit in one row under the board: keep their captions short. The letter after &quot;&amp;&quot; is the button&apos;s Alt key; no two in the window may share a letter. Its sentences are shown in big letters above the board (who is to move, the goal) or in the line under it (room for two lines), and said aloud: keep them short and warm.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <extracomment>Marks the piece to move; pressed again, also where it goes; a third time, plays the move.</extracomment>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>Show &amp;solution</source>
+        <extracomment>Plays the puzzle&apos;s solution on the board, slowly.</extracomment>
+        <translation>&amp;Oplossing tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Next puzzle</source>
+        <translation>&amp;Volgende puzzel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sl&amp;uiten</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <extracomment>A check box: whether the window says its words aloud.</extracomment>
+        <translation>&amp;Spreken</translation>
+    </message>
+    <message>
+        <source>Book %1, puzzle %2</source>
+        <extracomment>The name of a puzzle that has none in the book; it is also said aloud.</extracomment>
+        <translation>Boek %1, puzzel %2</translation>
+    </message>
+    <message>
+        <source>Play - %1</source>
+        <extracomment>The window&apos;s caption; %1 is the puzzle&apos;s name.</extracomment>
+        <translation>Spelen - %1</translation>
+    </message>
+    <message>
+        <source>The mark of this puzzle could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the book file, %2 why it could not be written.</extracomment>
+        <translation>Het teken van deze puzzel kon niet in ‘%1’ geschreven worden: %2</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int...</source>
+        <comment>makes a worksheet of the book to print</comment>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Print a worksheet</source>
+        <translation>Een werkblad afdrukken</translation>
+    </message>
+    <message>
+        <source>A worksheet of this book&apos;s puzzles, to print or to save as a PDF file</source>
+        <translation>Een werkblad met de puzzels van dit boek, om af te drukken of als pdf op te slaan</translation>
+    </message>
+    <message>
+        <source>This book has no puzzles to print.</source>
+        <translation>Dit boek heeft geen puzzels om af te drukken.</translation>
+    </message>
+    <message>
+        <source>Printing is not possible on this computer: %1</source>
+        <translation>Afdrukken kan niet op deze computer: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Het werkblad kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>Wit is aan zet</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>Zwart is aan zet</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution to check. Move the pieces as you like.</source>
+        <translation>Deze puzzel heeft geen oplossing om na te kijken. Zet de stukken zoals je wilt.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle here. Press Next puzzle.</source>
+        <extracomment>&quot;Next puzzle&quot; is the caption of the window&apos;s button &quot;&amp;Next puzzle&quot;, without its &quot;&amp;&quot;.</extracomment>
+        <translation>Hier is geen puzzel. Druk op ‘Volgende puzzel’.</translation>
+    </message>
+    <message>
+        <source>Watch the solution.</source>
+        <translation>Kijk naar de oplossing.</translation>
+    </message>
+    <message>
+        <source>Now you try!</source>
+        <translation>Nu jij!</translation>
+    </message>
+    <message>
+        <source>Choose what your pawn becomes.</source>
+        <extracomment>A pawn has reached the last row; buttons with the four pieces it may become appear.</extracomment>
+        <translation>Kies wat je pion wordt.</translation>
+    </message>
+    <message>
+        <source>Every puzzle of this book is solved!</source>
+        <translation>Alle puzzels van dit boek zijn opgelost!</translation>
+    </message>
+    <message>
+        <source>Move the white king on %1!</source>
+        <translation>Zet de witte koning die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white queen on %1!</source>
+        <translation>Zet de witte dame die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white rook on %1!</source>
+        <translation>Zet de witte toren die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop on %1!</source>
+        <translation>Zet de witte loper die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white knight on %1!</source>
+        <translation>Zet het witte paard dat op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn on %1!</source>
+        <translation>Zet de witte pion die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black king on %1!</source>
+        <translation>Zet de zwarte koning die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black queen on %1!</source>
+        <translation>Zet de zwarte dame die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black rook on %1!</source>
+        <translation>Zet de zwarte toren die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop on %1!</source>
+        <translation>Zet de zwarte loper die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black knight on %1!</source>
+        <translation>Zet het zwarte paard dat op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn on %1!</source>
+        <translation>Zet de zwarte pion die op %1 staat!</translation>
+    </message>
+    <message>
+        <source>Move the white king from %1 to %2!</source>
+        <extracomment>The second hint: %1 is the square the piece stands on, %2 the square it goes to.</extracomment>
+        <translation>Zet de witte koning van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white queen from %1 to %2!</source>
+        <translation>Zet de witte dame van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white rook from %1 to %2!</source>
+        <translation>Zet de witte toren van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white bishop from %1 to %2!</source>
+        <translation>Zet de witte loper van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white knight from %1 to %2!</source>
+        <translation>Zet het witte paard van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2!</source>
+        <translation>Zet de witte pion van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black king from %1 to %2!</source>
+        <translation>Zet de zwarte koning van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black queen from %1 to %2!</source>
+        <translation>Zet de zwarte dame van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black rook from %1 to %2!</source>
+        <translation>Zet de zwarte toren van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black bishop from %1 to %2!</source>
+        <translation>Zet de zwarte loper van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black knight from %1 to %2!</source>
+        <translation>Zet het zwarte paard van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2!</source>
+        <translation>Zet de zwarte pion van %1 naar %2!</translation>
+    </message>
+    <message>
+        <source>Hooray! You solved the puzzle!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Hoera! Je hebt de puzzel opgelost!</translation>
+    </message>
+    <message>
+        <source>Well done! That was the solution!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Goed gedaan! Dat was de oplossing!</translation>
+    </message>
+    <message>
+        <source>Great! You found it!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Geweldig! Je hebt hem gevonden!</translation>
+    </message>
+    <message>
+        <source>Super! You solved it all by yourself!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Super! Helemaal zelf opgelost!</translation>
+    </message>
+    <message>
+        <source>Bravo! What a clever move!</source>
+        <comment>said when the child has solved a puzzle</comment>
+        <translation>Bravo! Wat een slimme zet!</translation>
+    </message>
+    <message>
+        <source>Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Probeer het nog eens!</translation>
+    </message>
+    <message>
+        <source>Not this one. Try again!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Deze niet. Probeer het nog eens!</translation>
+    </message>
+    <message>
+        <source>Almost! Have another go!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Bijna! Nog een keer!</translation>
+    </message>
+    <message>
+        <source>Look again: there is a better move!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Kijk nog eens: er is een betere zet!</translation>
+    </message>
+    <message>
+        <source>Oops! Try once more!</source>
+        <comment>said as a wrong move goes back</comment>
+        <translation>Oeps! Probeer het opnieuw!</translation>
+    </message>
+    <message>
+        <source>Mate in one!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in één zet!</translation>
+    </message>
+    <message>
+        <source>Mate in two!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in twee zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in three!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in drie zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in four!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in vier zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in five!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in vijf zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in six!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in zes zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in seven!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in zeven zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in eight!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in acht zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in nine!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in negen zetten!</translation>
+    </message>
+    <message>
+        <source>Mate in ten!</source>
+        <comment>the goal of a puzzle: checkmate (chess)</comment>
+        <translation>Mat in tien zetten!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mate in %n moves!</source>
+        <extracomment>The goal of a puzzle: checkmate (the end of a chess game) in more than ten moves.</extracomment>
+        <translation>
+            <numerusform>Mat in %n zet!</numerusform>
+            <numerusform>Mat in %n zetten!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play to win!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and win&quot;.</extracomment>
+        <translation>Speel om te winnen!</translation>
+    </message>
+    <message>
+        <source>Play for a draw!</source>
+        <extracomment>The goal of a puzzle whose book says &quot;White to play and draw&quot;.</extracomment>
+        <translation>Speel voor gelijkspel!</translation>
+    </message>
+    <message>
+        <source>Win the queen!</source>
+        <extracomment>The goal of a puzzle: take the other side&apos;s queen (the chess piece).</extracomment>
+        <translation>Win de dame!</translation>
+    </message>
+    <message>
+        <source>Win a rook!</source>
+        <extracomment>The goal of a puzzle: take a rook (the chess piece).</extracomment>
+        <translation>Win een toren!</translation>
+    </message>
+    <message>
+        <source>Win a bishop!</source>
+        <extracomment>The goal of a puzzle: take a bishop (the chess piece).</extracomment>
+        <translation>Win een loper!</translation>
+    </message>
+    <message>
+        <source>Win a knight!</source>
+        <extracomment>The goal of a puzzle: take a knight (the chess piece, the horse).</extracomment>
+        <translation>Win een paard!</translation>
+    </message>
+    <message>
+        <source>Win a pawn!</source>
+        <extracomment>The goal of a puzzle: take a pawn (the chess piece).</extracomment>
+        <translation>Win een pion!</translation>
+    </message>
+    <message>
+        <source>Win a piece!</source>
+        <extracomment>The goal of a puzzle: take one of the other side&apos;s pieces.</extracomment>
+        <translation>Win een stuk!</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Who is to move, then the goal of the puzzle: &quot;White to move. Mate in two!&quot;</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Watch this move: %1</source>
+        <extracomment>The third hint: the window plays the move for the child. %1 is the move in words (&quot;Rook to g7, check&quot;).</extracomment>
+        <translation>Kijk naar deze zet: %1</translation>
+    </message>
+    <message>
+        <source>You got there with a hint!</source>
+        <extracomment>The line was played to its end, but a hint played one of its moves.</extracomment>
+        <translation>Met een tip is het gelukt!</translation>
+    </message>
+    <message>
+        <source>hint: move this piece</source>
+        <extracomment>Said by screen readers of the square whose piece the hint marks.</extracomment>
+        <translation>tip: zet dit stuk</translation>
+    </message>
+    <message>
+        <source>hint: to this square</source>
+        <extracomment>Said by screen readers of the square the hint&apos;s piece goes to.</extracomment>
+        <translation>tip: naar dit veld</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square&apos;s description for screen readers: %1 its piece (&quot;white rook&quot; or &quot;empty&quot;), %2 what the hint says of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Missed ones</source>
+        <extracomment>Button: goes through the puzzles marked missed (X), one after the other.</extracomment>
+        <translation>&amp;Gemiste puzzels</translation>
+    </message>
+    <message>
+        <source>No missed ones</source>
+        <extracomment>The same button, disabled, when no puzzle of the book is marked missed.</extracomment>
+        <translation>Geen gemiste</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try the ones you missed!</source>
+        <extracomment>Said as the window opens the first of the puzzles the child missed.</extracomment>
+        <translation>Laten we de gemiste puzzels proberen!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a rook!</source>
+        <extracomment>The second hint when a pawn must become another piece: %1 is the square the pawn stands on, %2 the square it goes to.</extracomment>
+        <translation>Zet de witte pion van %1 naar %2 en maak er een toren van!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Zet de witte pion van %1 naar %2 en maak er een loper van!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a knight!</source>
+        <translation>Zet de witte pion van %1 naar %2 en maak er een paard van!</translation>
+    </message>
+    <message>
+        <source>Move the white pawn from %1 to %2, and make it a queen!</source>
+        <translation>Zet de witte pion van %1 naar %2 en maak er een dame van!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a rook!</source>
+        <translation>Zet de zwarte pion van %1 naar %2 en maak er een toren van!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a bishop!</source>
+        <translation>Zet de zwarte pion van %1 naar %2 en maak er een loper van!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a knight!</source>
+        <translation>Zet de zwarte pion van %1 naar %2 en maak er een paard van!</translation>
+    </message>
+    <message>
+        <source>Move the black pawn from %1 to %2, and make it a queen!</source>
+        <translation>Zet de zwarte pion van %1 naar %2 en maak er een dame van!</translation>
+    </message>
+    <message>
+        <source>Checkmate!</source>
+        <extracomment>The line above the board when the puzzle is solved with a checkmate (chess).</extracomment>
+        <translation>Schaakmat!</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <extracomment>The line above the board when the puzzle is solved and its last move is no checkmate.</extracomment>
+        <translation>Opgelost!</translation>
+    </message>
+    <message>
+        <source>Watch...</source>
+        <extracomment>The line above the board while the window plays the solution by itself.</extracomment>
+        <translation>Kijk maar...</translation>
+    </message>
+    <message>
+        <source>Good move! Now the next one.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Goede zet! Nu de volgende.</translation>
+    </message>
+    <message>
+        <source>Yes! Now find the next move.</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Ja! Zoek nu de volgende zet.</translation>
+    </message>
+    <message>
+        <source>Right! What comes next?</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Goed zo! Wat komt er nu?</translation>
+    </message>
+    <message>
+        <source>Nice one! Keep going!</source>
+        <comment>said after a right move when the puzzle needs more moves of the child</comment>
+        <translation>Knap! Ga zo door!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to Black. Move a white one!</source>
+        <extracomment>Said when the child, playing white, clicks on a black piece.</extracomment>
+        <translation>Dat stuk is van Zwart. Zet een wit stuk!</translation>
+    </message>
+    <message>
+        <source>That piece belongs to White. Move a black one!</source>
+        <extracomment>Said when the child, playing black, clicks on a white piece.</extracomment>
+        <translation>Dat stuk is van Wit. Zet een zwart stuk!</translation>
+    </message>
+    <message>
+        <source>It cannot go there. Pick a marked square!</source>
+        <extracomment>Said when the child clicks a square the chosen piece cannot move to; the squares it can reach are marked.</extracomment>
+        <translation>Daar kan het niet heen. Kies een gemarkeerd veld!</translation>
+    </message>
+    <message>
+        <source>On to book %1!</source>
+        <extracomment>Said as the window opens a puzzle of the next book. %1 is the book&apos;s number.</extracomment>
+        <translation>Door naar boek %1!</translation>
+    </message>
+    <message>
+        <source>Skip to the &amp;end</source>
+        <comment>button while the solution plays itself: plays the rest at once</comment>
+        <translation>&amp;Naar het einde</translation>
+    </message>
+    <message>
+        <source>Plays the rest of the solution at once</source>
+        <translation>Speelt de rest van de oplossing meteen</translation>
+    </message>
+</context>
+</TS>
