@@ -14,6 +14,8 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <memory>
+
 using namespace mimble;
 using namespace mimble::testing;
 
@@ -184,20 +186,24 @@ private slots:
         QWebEngineView* view = page->findChild<QWebEngineView*>(QStringLiteral("brwWebBrowser"));
         QVERIFY(view);
 
-        QString text;
-        view->page()->toPlainText([&](const QString& plain) { text = plain; });
-        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), PageLoad);
-        QVERIFY2(text.contains(QStringLiteral("How is your child doing?")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Solved so far: 1 of 5 puzzles.")), qPrintable(text));
-        QVERIFY2(text.contains(QString::fromUtf8("“Corridor” mate – twice")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("<b>Tom & Jerry</b>")), qPrintable(text));
+        // The title can come before the body is read, and a text or an image count asked
+        // for then comes back empty or short: ask again until the page is whole. The
+        // answers land in shared values, since one may still come after the test ends.
+        const auto text = std::make_shared<QString>();
+        QTRY_VERIFY_WITH_TIMEOUT((view->page()->toPlainText([text](const QString& plain) { *text = plain; }),
+                                  text->contains(QStringLiteral("How is your child doing?"))),
+                                 PageLoad);
+        QVERIFY2(text->contains(QStringLiteral("Solved so far: 1 of 5 puzzles.")), qPrintable(*text));
+        QVERIFY2(text->contains(QString::fromUtf8("“Corridor” mate – twice")), qPrintable(*text));
+        QVERIFY2(text->contains(QStringLiteral("<b>Tom & Jerry</b>")), qPrintable(*text));
 
-        QVariant loaded;
-        view->page()->runJavaScript(
-            QStringLiteral("Array.from(document.images).filter(i => i.complete && i.naturalWidth > 0).length"),
-            [&](const QVariant& result) { loaded = result; });
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.isValid(), PageLoad);
-        QCOMPARE(loaded.toInt(), 7);
+        const auto loaded = std::make_shared<int>(-1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (view->page()->runJavaScript(
+                 QStringLiteral("Array.from(document.images).filter(i => i.complete && i.naturalWidth > 0).length"),
+                 [loaded](const QVariant& result) { *loaded = result.toInt(); }),
+             *loaded),
+            7, PageLoad);
         QVERIFY(rig.fakes.messages.texts.isEmpty());
     }
 };
