@@ -1,0 +1,297 @@
+// SPDX-FileCopyrightText: The Darara r Uvire developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/CourseLevels.h"
+
+#include "course/Course.h"
+#include "course/CourseCheck.h"
+#include "course/CourseTexts.h"
+#include "course/LevelPlay.h"
+#include "course/PositionEdit.h"
+#include "rules/Notation.h"
+#include "rules/Squares.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <deque>
+#include <memory>
+#include <set>
+
+using namespace mimble;
+using namespace mimble::course;
+using mimble::testing::courseFileText;
+using mimble::testing::levelFrom;
+
+Q_DECLARE_METATYPE(mimble::course::Level)
+
+namespace {
+
+const QStringList Languages = {"de", "es", "fr", "it", "nb", "nl", "pl", "pt_BR"};
+
+// A position the rules can play: at most one king a side, no pawn on the first or last
+// row, White to move and Black not in check.
+QString illegalityOf(const rules::Position& position)
+{
+    int whiteKings = 0, blackKings = 0;
+    for (int square = 0; square < 64; ++square) {
+        const char piece = position.pieceAt(square);
+        whiteKings += piece == 'K';
+        blackKings += piece == 'k';
+        if ((piece == 'P' || piece == 'p') && (rules::rankOf(square) == 0 || rules::rankOf(square) == 7))
+            return QStringLiteral("a pawn on the first or last row");
+    }
+    if (whiteKings > 1 || blackKings > 1)
+        return QStringLiteral("two kings of a colour");
+    if (position.sideToMove() != rules::Side::White)
+        return QStringLiteral("Black to move");
+    if (passTurn(position).inCheck())
+        return QStringLiteral("Black in check with White to move");
+    return {};
+}
+
+// The fewest moves that finish a level in which Black never moves, found by trying every
+// move of the child, breadth first, up to `limit` moves; 0 when none finishes by then.
+int fewestMoves(const Level& level, int limit)
+{
+    std::deque<std::pair<LevelPlay, int>> queue{{LevelPlay(level), 0}};
+    std::set<std::string> seen;
+    while (!queue.empty()) {
+        auto [play, depth] = queue.front();
+        queue.pop_front();
+        if (depth == limit)
+            continue;
+        for (const rules::Move& move : play.position().legalMoves()) {
+            LevelPlay next = play;
+            const Verdict verdict = next.play(move);
+            if (verdict.kind == Verdict::Kind::Finished)
+                return depth + 1;
+            if (verdict.kind != Verdict::Kind::Played)
+                continue;
+            std::string key = next.position().fen();
+            for (const int square : next.cheese())
+                key += rules::squareName(square);
+            if (seen.insert(key).second)
+                queue.emplace_back(next, depth + 1);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+class CourseTest : public QObject {
+    Q_OBJECT
+    std::vector<std::unique_ptr<QTranslator>> catalogues_;
+
+private slots:
+    void initTestCase()
+    {
+        for (const QString& language : Languages) {
+            auto translator = std::make_unique<QTranslator>();
+            QVERIFY2(translator->load(QStringLiteral(MIMBLE_COMPILED_CATALOGUES "/mimble_%1.qm").arg(language)),
+                     qPrintable(language));
+            catalogues_.push_back(std::move(translator));
+        }
+    }
+
+    // The course as built: read and checked without a fault, as big as promised, every
+    // stage named in every language.
+    void courseFileIsWhole()
+    {
+        CourseReading reading = CourseFile::read(courseFileText());
+        QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join(QLatin1Char('\n'))));
+        const QStringList faults = checkCourse(reading.course);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(reading.course.stages.size() >= 12);
+        QVERIFY(reading.course.levelCount() >= 60);
+        for (const Stage& stage : reading.course.stages)
+            for (std::size_t i = 0; i < catalogues_.size(); ++i) {
+                const auto name = stageNameText(stage.id);
+                QVERIFY2(name && !catalogues_[i]->translate(name->context, name->source, name->comment).isEmpty(),
+                         qPrintable(stage.id + QLatin1Char(' ') + Languages[qsizetype(i)]));
+            }
+    }
+
+    void everyLevel_data()
+    {
+        QTest::addColumn<Level>("level");
+        CourseReading reading = CourseFile::read(courseFileText());
+        for (const Stage& stage : reading.course.stages)
+            for (const Level& level : stage.levels)
+                QTest::newRow(qPrintable(level.id)) << level;
+    }
+
+    // Each level's stored solution, played as a child would, reaches the goal within the
+    // count for three stars; its position (or the board to build) is legal; its goal
+    // sentence is translated in every catalogue; and where Black never moves, no shorter
+    // way finishes it, so three stars mean the fewest moves.
+    void everyLevel()
+    {
+        QFETCH(Level, level);
+        const QString illegal = illegalityOf(level.target ? *level.target : level.start);
+        QVERIFY2(illegal.isEmpty(), qPrintable(illegal));
+
+        LevelPlay play(level);
+        for (const QString& step : level.solution) {
+            QVERIFY2(!play.finished(), qPrintable(step));
+            Verdict verdict;
+            if (step.contains(QLatin1Char('@'))) {
+                verdict = play.place(step[0].toLatin1(), *rules::squareFromName(step.mid(2).toStdString()));
+            } else {
+                const auto move = rules::fromSan(play.position(), step.toStdString());
+                QVERIFY2(move, qPrintable(step));
+                verdict = play.play(*move);
+            }
+            QVERIFY2(verdict.kind == Verdict::Kind::Played || verdict.kind == Verdict::Kind::Finished, qPrintable(step));
+        }
+        QVERIFY(play.finished());
+        QCOMPARE(play.stars(), 3);
+        QVERIFY(play.moves() <= level.stars.three);
+        if (level.answer.empty() && level.miss == Miss::Stays && !level.target)
+            QCOMPARE(fewestMoves(level, level.stars.three), level.stars.three);
+
+        const auto goal = goalText(level.goal);
+        QVERIFY2(goal, qPrintable(level.goal));
+        for (std::size_t i = 0; i < catalogues_.size(); ++i)
+            QVERIFY2(!catalogues_[i]->translate(goal->context, goal->source, goal->comment).isEmpty(),
+                     qPrintable(Languages[qsizetype(i)]));
+
+    }
+
+    // A fault in a level names its line; the levels around it are still read.
+    void faultsNameTheirLine_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QString>("fault");
+        const QByteArray rook = "position: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\n";
+        QTest::newRow("unknown key") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Ra5\ncolour: red\n"
+                                     << "Line 9: unknown key \"colour\"";
+        QTest::newRow("key twice") << rook + "cheese: a5\ncheese: a6\nstars: 1 2 3\nend: cheese\nsolution: Ra5\n"
+                                   << "Line 6: \"cheese\" is given twice";
+        QTest::newRow("no solution") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\n"
+                                     << "Line 2: the level has no \"solution\"";
+        QTest::newRow("not a position") << QByteArray("position: 8/8/8/9/8/8/8/R7 w\ngoal: rook-cheese\nstars: 1 2 3\nend: cheese\n"
+                                           "cheese: a5\nsolution: Ra5\n")
+                                        << "Line 3: \"8/8/8/9/8/8/8/R7 w\" is not a position";
+        QTest::newRow("not a square") << rook + "cheese: a9\nstars: 1 2 3\nend: cheese\nsolution: Ra5\n"
+                                      << "Line 5: \"a9\" is not a square";
+        QTest::newRow("stars going down") << rook + "cheese: a5\nstars: 3 2 1\nend: cheese\nsolution: Ra5\n"
+                                          << "Line 6: \"stars\" needs three counts";
+        QTest::newRow("unknown end") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese lunch\nsolution: Ra5\n"
+                                     << "Line 7: unknown end \"lunch\"";
+        QTest::newRow("answer that is no move") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\nanswer: take dance\n"
+                                                   "solution: Ra5\n"
+                                                << "Line 8: \"dance\" is neither \"take\" nor a move";
+        QTest::newRow("unknown goal") << QByteArray("position: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: lunch\ncheese: a5\nstars: 1 2 3\n"
+                                         "end: cheese\nsolution: Ra5\n")
+                                        << "Line 2: there is no goal sentence \"lunch\"";
+        QTest::newRow("pawn on the last row") << QByteArray("position: 3P4/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\n"
+                                                 "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Ra5\n")
+                                        << "Line 2: a pawn stands on d8";
+        QTest::newRow("Black in check") << QByteArray("position: k7/8/8/8/8/8/8/R6K w - - 0 1\ngoal: rook-cheese\ncheese: b5\n"
+                                           "stars: 1 2 3\nend: cheese\nsolution: Rb1 Rb5\n")
+                                        << "Line 2: Black is in check while White is to move";
+        QTest::newRow("two white kings") << QByteArray("position: 8/8/8/8/8/8/8/RK4K1 w - - 0 1\ngoal: rook-cheese\ncheese: a5\n"
+                                            "stars: 1 2 3\nend: cheese\nsolution: Ra5\n")
+                                        << "Line 2: a side has more than one king";
+        QTest::newRow("cheese under a piece") << rook + "cheese: a1 a5\nstars: 2 3 4\nend: cheese\nsolution: Ra5\n"
+                                              << "Line 2: the cheese on a1 lies under a piece or twice";
+        QTest::newRow("cheese that ends nothing") << rook + "cheese: a5\nstars: 1 2 3\nend: check\nsolution: Ra5\n"
+                                                  << "Line 2: a level with cheese ends when it is eaten";
+        QTest::newRow("solution not allowed") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Rb2\n"
+                                              << "Line 2: the solution's move Rb2 is not allowed or does not stand";
+        QTest::newRow("solution short of the goal") << rook + "cheese: a5 h5\nstars: 2 3 4\nend: cheese\nsolution: Ra5\n"
+                                                    << "Line 2: the solution does not reach the goal";
+        QTest::newRow("solution too long for three stars")
+            << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Ra2 Ra5\n"
+            << "Line 2: the solution takes 2 moves, more than the 1 for three stars";
+        QTest::newRow("solution going on after the goal") << rook + "cheese: a5\nstars: 2 3 4\nend: cheese\nsolution: Ra5 Rb5\n"
+                                                          << "Line 2: the level is done before the solution's move Rb5";
+        QTest::newRow("a placing level's piece off the target")
+            << QByteArray("position: 8/8/8/8/8/8/8/N7 w - - 0 1\ntarget: 8/8/8/8/8/8/8/R7 w - - 0 1\n"
+                          "goal: setup-pieces\nstars: 1 2 3\nend: setup\nsolution: R@a1\n")
+            << "Line 2: the piece on a1 is not on the target board";
+    }
+    void faultsNameTheirLine()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(QString, fault);
+        const QByteArray good = "position: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\ncheese: a5\nstars: 1 2 3\n"
+                                "end: cheese\nsolution: Ra5\n";
+        CourseReading reading = CourseFile::read("stage rook\nlevel rook-1\n" + block + "level rook-2\n" + good);
+        reading.problems += checkCourse(reading.course);
+        QVERIFY2(!reading.problems.isEmpty() && reading.problems.first().startsWith(fault),
+                 qPrintable(reading.problems.join(QLatin1Char('\n'))));
+        QCOMPARE(reading.course.levelCount(), 1);
+        QCOMPARE(reading.course.stages[0].levels[0].id, QStringLiteral("rook-2"));
+    }
+
+    // Lines outside any level: a fault of their own, and the stage's levels go with a
+    // stage that cannot be.
+    void faultsOutsideLevels_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("levels");
+        const QByteArray level = "level rook-1\nposition: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\ncheese: a5\n"
+                                 "stars: 1 2 3\nend: cheese\nsolution: Ra5\n";
+        QTest::newRow("a level before any stage") << level << "Line 1: a level before the first stage" << 0;
+        QTest::newRow("a stage twice") << "stage rook\n" + level + "stage rook\n" << "Line 9: the stage \"rook\" is there twice" << 1;
+        QTest::newRow("a stage without a name") << "stage lunch\nlevel lunch-1\n" + level.mid(13)
+                                                << "Line 1: there is no name for the stage \"lunch\"" << 0;
+        QTest::newRow("a level out of its number") << "stage rook\nlevel rook-2\n" + level.mid(13)
+                                                   << "Line 2: the level should be called \"rook-1\"" << 0;
+        QTest::newRow("a line of nothing") << "stage rook\nhello\n" + level << "Line 2: this line is not \"key: value\"" << 1;
+        QTest::newRow("an empty stage") << "stage rook\n" + level + "stage bishop\n"
+                                        << "Line 9: the stage \"bishop\" has no level" << 1;
+    }
+    void faultsOutsideLevels()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, fault);
+        CourseReading reading = CourseFile::read(text);
+        reading.problems += checkCourse(reading.course);
+        QVERIFY2(!reading.problems.isEmpty() && reading.problems.first() == fault,
+                 qPrintable(reading.problems.join(QLatin1Char('\n'))));
+        QTEST(reading.course.levelCount(), "levels");
+    }
+
+    // The installed file is used when it is whole; a fault or a file that cannot be read
+    // gives a plain message and the course built into the program.
+    void installedFileOrBuiltIn_data()
+    {
+        QTest::addColumn<QByteArray>("installed");  // "-": no file; "/": a folder in its place
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<QString>("problem");
+        const QByteArray one = "stage rook\nlevel rook-1\nposition: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\n"
+                               "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Ra5\n";
+        const int builtIn = CourseFile::read(courseFileText()).course.levelCount();
+        QTest::newRow("none installed") << QByteArray("-") << builtIn << QString();
+        QTest::newRow("a whole file") << one << 1 << QString();
+        QTest::newRow("a file with a fault") << QByteArray(one).replace("Ra5", "Rb5") << builtIn
+                                             << "has a fault, so the course built into the program is used. Line 2: ";
+        QTest::newRow("a folder in its place") << QByteArray("/") << builtIn << "cannot be read";
+    }
+    void installedFileOrBuiltIn()
+    {
+        QFETCH(QByteArray, installed);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(CourseFileName);
+        if (installed == "/") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (installed != "-") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(installed) == installed.size());
+        }
+        const CourseLoad load = loadCourse(path);
+        QTEST(load.course.levelCount(), "levels");
+        QVERIFY(load.faults.isEmpty());
+        QVERIFY2(problem.isEmpty() ? load.problem.isEmpty() : load.problem.contains(problem), qPrintable(load.problem));
+        QCOMPARE(load.file, load.course.levelCount() == 1 ? path : BuiltInCourse);
+    }
+};
+
+QTEST_GUILESS_MAIN(CourseTest)
+#include "course_test.moc"
