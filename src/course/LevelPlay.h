@@ -6,11 +6,17 @@
 #include "course/Level.h"
 #include "rules/Position.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace mimble::course {
+
+// The sound of a piece of cheese eaten: the wave file "Eat.wav" beside the program, as
+// the program's other songs.
+inline const QString EatSound = QStringLiteral("Eat");
 
 // What became of a move (or a placed piece) of the child, for the window to show.
 struct Verdict {
