@@ -50,6 +50,27 @@ QString illegalityOf(const rules::Position& position)
     return {};
 }
 
+// The rook's first level, "position: 8/8/8/8/8/8/8/R7 w - - 0 1 ... solution: Ra5", with
+// lines changed: "key: value" takes that key's place, "key:" leaves it out, "+key: value"
+// is added after the others.
+QByteArray rookLevel(std::initializer_list<const char*> changes)
+{
+    QList<QByteArray> lines = {"position: 8/8/8/8/8/8/8/R7 w - - 0 1", "goal: rook-cheese", "cheese: a5",
+                               "stars: 1 2 3", "end: cheese", "solution: Ra5"};
+    for (const QByteArray change : changes) {
+        if (change.startsWith('+')) {
+            lines.append(change.mid(1));
+            continue;
+        }
+        const QByteArray key = change.left(change.indexOf(':') + 1);
+        for (QByteArray& line : lines)
+            if (line.startsWith(key))
+                line = change.endsWith(':') ? QByteArray() : change;
+    }
+    lines.removeAll(QByteArray());
+    return lines.join('\n') + '\n';
+}
+
 // The fewest moves that finish a level in which Black never moves, found by trying every
 // move of the child, breadth first, up to `limit` moves; 0 when none finishes by then.
 int fewestMoves(const Level& level, int limit)
@@ -96,9 +117,10 @@ private slots:
     }
 
     // The course as built: read and checked without a fault, as big as promised, every
-    // stage named in every language.
+    // stage named in every language, its picture built in.
     void courseFileIsWhole()
     {
+        QVERIFY(QFile::exists(CheesePicture));
         CourseReading reading = CourseFile::read(courseFileText());
         QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join(QLatin1Char('\n'))));
         const QStringList faults = checkCourse(reading.course);
@@ -164,62 +186,41 @@ private slots:
     {
         QTest::addColumn<QByteArray>("block");
         QTest::addColumn<QString>("fault");
-        const QByteArray rook = "position: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\n";
-        QTest::newRow("unknown key") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Ra5\ncolour: red\n"
-                                     << "Line 9: unknown key \"colour\"";
-        QTest::newRow("key twice") << rook + "cheese: a5\ncheese: a6\nstars: 1 2 3\nend: cheese\nsolution: Ra5\n"
-                                   << "Line 6: \"cheese\" is given twice";
-        QTest::newRow("no solution") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\n"
-                                     << "Line 2: the level has no \"solution\"";
-        QTest::newRow("not a position") << QByteArray("position: 8/8/8/9/8/8/8/R7 w\ngoal: rook-cheese\nstars: 1 2 3\nend: cheese\n"
-                                           "cheese: a5\nsolution: Ra5\n")
-                                        << "Line 3: \"8/8/8/9/8/8/8/R7 w\" is not a position";
-        QTest::newRow("not a square") << rook + "cheese: a9\nstars: 1 2 3\nend: cheese\nsolution: Ra5\n"
-                                      << "Line 5: \"a9\" is not a square";
-        QTest::newRow("stars going down") << rook + "cheese: a5\nstars: 3 2 1\nend: cheese\nsolution: Ra5\n"
-                                          << "Line 6: \"stars\" needs three counts";
-        QTest::newRow("unknown end") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese lunch\nsolution: Ra5\n"
-                                     << "Line 7: unknown end \"lunch\"";
-        QTest::newRow("answer that is no move") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\nanswer: take dance\n"
-                                                   "solution: Ra5\n"
-                                                << "Line 8: \"dance\" is neither \"take\" nor a move";
-        QTest::newRow("unknown goal") << QByteArray("position: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: lunch\ncheese: a5\nstars: 1 2 3\n"
-                                         "end: cheese\nsolution: Ra5\n")
-                                        << "Line 2: there is no goal sentence \"lunch\"";
-        QTest::newRow("pawn on the last row") << QByteArray("position: 3P4/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\n"
-                                                 "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Ra5\n")
-                                        << "Line 2: a pawn stands on d8";
-        QTest::newRow("Black in check") << QByteArray("position: k7/8/8/8/8/8/8/R6K w - - 0 1\ngoal: rook-cheese\ncheese: b5\n"
-                                           "stars: 1 2 3\nend: cheese\nsolution: Rb1 Rb5\n")
-                                        << "Line 2: Black is in check while White is to move";
-        QTest::newRow("two white kings") << QByteArray("position: 8/8/8/8/8/8/8/RK4K1 w - - 0 1\ngoal: rook-cheese\ncheese: a5\n"
-                                            "stars: 1 2 3\nend: cheese\nsolution: Ra5\n")
-                                        << "Line 2: a side has more than one king";
-        QTest::newRow("cheese under a piece") << rook + "cheese: a1 a5\nstars: 2 3 4\nend: cheese\nsolution: Ra5\n"
-                                              << "Line 2: the cheese on a1 lies under a piece or twice";
-        QTest::newRow("cheese that ends nothing") << rook + "cheese: a5\nstars: 1 2 3\nend: check\nsolution: Ra5\n"
-                                                  << "Line 2: a level with cheese ends when it is eaten";
-        QTest::newRow("solution not allowed") << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Rb2\n"
-                                              << "Line 2: the solution's move Rb2 is not allowed or does not stand";
-        QTest::newRow("solution short of the goal") << rook + "cheese: a5 h5\nstars: 2 3 4\nend: cheese\nsolution: Ra5\n"
-                                                    << "Line 2: the solution does not reach the goal";
-        QTest::newRow("solution too long for three stars")
-            << rook + "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Ra2 Ra5\n"
-            << "Line 2: the solution takes 2 moves, more than the 1 for three stars";
-        QTest::newRow("solution going on after the goal") << rook + "cheese: a5\nstars: 2 3 4\nend: cheese\nsolution: Ra5 Rb5\n"
-                                                          << "Line 2: the level is done before the solution's move Rb5";
-        QTest::newRow("a placing level's piece off the target")
-            << QByteArray("position: 8/8/8/8/8/8/8/N7 w - - 0 1\ntarget: 8/8/8/8/8/8/8/R7 w - - 0 1\n"
-                          "goal: setup-pieces\nstars: 1 2 3\nend: setup\nsolution: R@a1\n")
-            << "Line 2: the piece on a1 is not on the target board";
+        auto row = [](const char* name, std::initializer_list<const char*> changes, const char* fault) {
+            QTest::newRow(name) << rookLevel(changes) << QString::fromUtf8(fault);
+        };
+        // Lines 1 and 2 are "stage rook" and "level rook-1"; the keys follow from line 3.
+        row("unknown key", {"+colour: red"}, "Line 9: unknown key \"colour\"");
+        row("key twice", {"+cheese: a6"}, "Line 9: \"cheese\" is given twice");
+        row("no solution", {"solution:"}, "Line 2: the level has no \"solution\"");
+        row("not a position", {"position: 8/8/8/9/8/8/8/R7 w"}, "Line 3: \"8/8/8/9/8/8/8/R7 w\" is not a position");
+        row("not a square", {"cheese: a9"}, "Line 5: \"a9\" is not a square");
+        row("stars going down", {"stars: 3 2 1"}, "Line 6: \"stars\" needs three counts");
+        row("unknown end", {"end: cheese lunch"}, "Line 7: unknown end \"lunch\"");
+        row("answer that is no move", {"+answer: take dance"}, "Line 9: \"dance\" is neither \"take\" nor a move");
+        row("unknown goal", {"goal: lunch"}, "Line 2: there is no goal sentence \"lunch\"");
+        row("pawn on the last row", {"position: 3P4/8/8/8/8/8/8/R7 w - - 0 1"}, "Line 2: a pawn stands on d8");
+        row("Black in check", {"position: k7/8/8/8/8/8/8/R6K w - - 0 1"},
+            "Line 2: Black is in check while White is to move");
+        row("two white kings", {"position: 8/8/8/8/8/8/8/RK4K1 w - - 0 1"}, "Line 2: a side has more than one king");
+        row("cheese under a piece", {"cheese: a1 a5"}, "Line 2: the cheese on a1 lies under a piece or twice");
+        row("cheese that ends nothing", {"end: check"}, "Line 2: a level with cheese ends when it is eaten");
+        row("solution not allowed", {"solution: Rb2"}, "Line 2: the solution's move Rb2 is not allowed or does not stand");
+        row("solution short of the goal", {"cheese: a5 h5", "stars: 2 3 4"}, "Line 2: the solution does not reach the goal");
+        row("solution too long for three stars", {"solution: Ra2 Ra5"},
+            "Line 2: the solution takes 2 moves, more than the 1 for three stars");
+        row("solution going on after the goal", {"stars: 2 3 4", "solution: Ra5 Rb5"},
+            "Line 2: the level is done before the solution's move Rb5");
+        row("a placing level's piece off the target",
+            {"position: 8/8/8/8/8/8/8/N7 w - - 0 1", "+target: 8/8/8/8/8/8/8/R7 w - - 0 1", "goal: setup-pieces",
+             "cheese:", "end: setup", "solution: R@a1"},
+            "Line 2: the piece on a1 is not on the target board");
     }
     void faultsNameTheirLine()
     {
         QFETCH(QByteArray, block);
         QFETCH(QString, fault);
-        const QByteArray good = "position: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\ncheese: a5\nstars: 1 2 3\n"
-                                "end: cheese\nsolution: Ra5\n";
-        CourseReading reading = CourseFile::read("stage rook\nlevel rook-1\n" + block + "level rook-2\n" + good);
+        CourseReading reading = CourseFile::read("stage rook\nlevel rook-1\n" + block + "level rook-2\n" + rookLevel({}));
         reading.problems += checkCourse(reading.course);
         QVERIFY2(!reading.problems.isEmpty() && reading.problems.first().startsWith(fault),
                  qPrintable(reading.problems.join(QLatin1Char('\n'))));
@@ -234,13 +235,14 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("levels");
-        const QByteArray level = "level rook-1\nposition: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\ncheese: a5\n"
-                                 "stars: 1 2 3\nend: cheese\nsolution: Ra5\n";
+        const QByteArray body = rookLevel({});  // six lines, from line 3 under "level rook-1"
+        const QByteArray level = "level rook-1\n" + body;
         QTest::newRow("a level before any stage") << level << "Line 1: a level before the first stage" << 0;
-        QTest::newRow("a stage twice") << "stage rook\n" + level + "stage rook\n" << "Line 9: the stage \"rook\" is there twice" << 1;
-        QTest::newRow("a stage without a name") << "stage lunch\nlevel lunch-1\n" + level.mid(13)
+        QTest::newRow("a stage twice") << "stage rook\n" + level + "stage rook\n"
+                                       << "Line 9: the stage \"rook\" is there twice" << 1;
+        QTest::newRow("a stage without a name") << "stage lunch\nlevel lunch-1\n" + body
                                                 << "Line 1: there is no name for the stage \"lunch\"" << 0;
-        QTest::newRow("a level out of its number") << "stage rook\nlevel rook-2\n" + level.mid(13)
+        QTest::newRow("a level out of its number") << "stage rook\nlevel rook-2\n" + body
                                                    << "Line 2: the level should be called \"rook-1\"" << 0;
         QTest::newRow("a line of nothing") << "stage rook\nhello\n" + level << "Line 2: this line is not \"key: value\"" << 1;
         QTest::newRow("an empty stage") << "stage rook\n" + level + "stage bishop\n"
@@ -264,8 +266,7 @@ private slots:
         QTest::addColumn<QByteArray>("installed");  // "-": no file; "/": a folder in its place
         QTest::addColumn<int>("levels");
         QTest::addColumn<QString>("problem");
-        const QByteArray one = "stage rook\nlevel rook-1\nposition: 8/8/8/8/8/8/8/R7 w - - 0 1\ngoal: rook-cheese\n"
-                               "cheese: a5\nstars: 1 2 3\nend: cheese\nsolution: Ra5\n";
+        const QByteArray one = "stage rook\nlevel rook-1\n" + rookLevel({});
         const int builtIn = CourseFile::read(courseFileText()).course.levelCount();
         QTest::newRow("none installed") << QByteArray("-") << builtIn << QString();
         QTest::newRow("a whole file") << one << 1 << QString();

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 /* TRANSLATOR mimble::CourseFile

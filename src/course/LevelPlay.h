@@ -17,6 +17,8 @@ namespace mimble::course {
 // The sound of a piece of cheese eaten: the wave file "Eat.wav" beside the program, as
 // the program's other songs.
 inline const QString EatSound = QStringLiteral("Eat");
+// The picture of a piece of cheese, drawn on its square (art/ARTWORK.md).
+inline const QString CheesePicture = QStringLiteral(":/course-art/cheese.svg");
 
 // What became of a move (or a placed piece) of the child, for the window to show.
 struct Verdict {
@@ -32,8 +34,11 @@ struct Verdict {
     char piece = 0;               // the piece the word is about (FEN letter)
     std::vector<int> eaten;       // squares whose cheese was eaten by this move
     std::optional<rules::Move> answer;  // Black's answer, played after the move
-    rules::Position afterMove;    // the board after the child's move (Refused: as it stays)
-    rules::Position afterAnswer;  // the board after Black's answer; afterMove when none
+    // The boards to show: after the child's move (Refused: the board as it stays;
+    // TakenBack: the move shown before it goes back), and after Black's answer (afterMove
+    // when there is none). After TakenBack and StartAgain the level is at position().
+    rules::Position afterMove;
+    rules::Position afterAnswer;
     int stars = 0;                // Finished: 1 to 3
 };
 
