@@ -6,8 +6,6 @@
 #include "course/CourseCheck.h"
 #include "course/CourseTexts.h"
 #include "course/LevelPlay.h"
-#include "course/PositionEdit.h"
-#include "rules/Notation.h"
 #include "rules/Squares.h"
 
 #include <QDir>
@@ -28,27 +26,6 @@ Q_DECLARE_METATYPE(mimble::course::Level)
 namespace {
 
 const QStringList Languages = {"de", "es", "fr", "it", "nb", "nl", "pl", "pt_BR"};
-
-// A position the rules can play: at most one king a side, no pawn on the first or last
-// row, White to move and Black not in check.
-QString illegalityOf(const rules::Position& position)
-{
-    int whiteKings = 0, blackKings = 0;
-    for (int square = 0; square < 64; ++square) {
-        const char piece = position.pieceAt(square);
-        whiteKings += piece == 'K';
-        blackKings += piece == 'k';
-        if ((piece == 'P' || piece == 'p') && (rules::rankOf(square) == 0 || rules::rankOf(square) == 7))
-            return QStringLiteral("a pawn on the first or last row");
-    }
-    if (whiteKings > 1 || blackKings > 1)
-        return QStringLiteral("two kings of a colour");
-    if (position.sideToMove() != rules::Side::White)
-        return QStringLiteral("Black to move");
-    if (passTurn(position).inCheck())
-        return QStringLiteral("Black in check with White to move");
-    return {};
-}
 
 // The rook's first level, "position: 8/8/8/8/8/8/8/R7 w - - 0 1 ... solution: Ra5", with
 // lines changed: "key: value" takes that key's place, "key:" leaves it out, "+key: value"
@@ -144,32 +121,17 @@ private slots:
                 QTest::newRow(qPrintable(level.id)) << level;
     }
 
-    // Each level's stored solution, played as a child would, reaches the goal within the
-    // count for three stars; its position (or the board to build) is legal; its goal
-    // sentence is translated in every catalogue; and where Black never moves, no shorter
-    // way finishes it, so three stars mean the fewest moves.
+    // Each level on its own passes the course's check (a legal position, its stored
+    // solution played as a child would reaching the goal within the count for three stars);
+    // where Black never moves, no shorter way finishes it, so three stars mean the fewest
+    // moves; its goal sentence is translated in every catalogue.
     void everyLevel()
     {
         QFETCH(Level, level);
-        const QString illegal = illegalityOf(level.target ? *level.target : level.start);
-        QVERIFY2(illegal.isEmpty(), qPrintable(illegal));
-
-        LevelPlay play(level);
-        for (const QString& step : level.solution) {
-            QVERIFY2(!play.finished(), qPrintable(step));
-            Verdict verdict;
-            if (step.contains(QLatin1Char('@'))) {
-                verdict = play.place(step[0].toLatin1(), *rules::squareFromName(step.mid(2).toStdString()));
-            } else {
-                const auto move = rules::fromSan(play.position(), step.toStdString());
-                QVERIFY2(move, qPrintable(step));
-                verdict = play.play(*move);
-            }
-            QVERIFY2(verdict.kind == Verdict::Kind::Played || verdict.kind == Verdict::Kind::Finished, qPrintable(step));
-        }
-        QVERIFY(play.finished());
-        QCOMPARE(play.stars(), 3);
-        QVERIFY(play.moves() <= level.stars.three);
+        Course alone;
+        alone.stages.push_back({level.id.left(level.id.lastIndexOf(QLatin1Char('-'))), 1, {level}});
+        const QStringList faults = checkCourse(alone);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         if (level.answer.empty() && level.miss == Miss::Stays && !level.target)
             QCOMPARE(fewestMoves(level, level.stars.three), level.stars.three);
 
@@ -178,7 +140,6 @@ private slots:
         for (std::size_t i = 0; i < catalogues_.size(); ++i)
             QVERIFY2(!catalogues_[i]->translate(goal->context, goal->source, goal->comment).isEmpty(),
                      qPrintable(Languages[qsizetype(i)]));
-
     }
 
     // A fault in a level names its line; the levels around it are still read.

@@ -11,20 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 /* TRANSLATOR mimble::CourseLoad
    Messages to a parent or teacher when the file of the course "First steps" installed with
    the program cannot be used. */
 
 namespace mimble::course {
-
-const Level* Course::level(const QString& id) const
-{
-    for (const Stage& stage : stages)
-        for (const Level& level : stage.levels)
-            if (level.id == id)
-                return &level;
-    return nullptr;
-}
 
 const Stage* Course::stageOf(const QString& levelId) const
 {
@@ -33,6 +26,14 @@ const Stage* Course::stageOf(const QString& levelId) const
             if (level.id == levelId)
                 return &stage;
     return nullptr;
+}
+
+const Level* Course::level(const QString& id) const
+{
+    const Stage* stage = stageOf(id);
+    if (!stage)
+        return nullptr;
+    return &*std::find_if(stage->levels.begin(), stage->levels.end(), [&](const Level& level) { return level.id == id; });
 }
 
 int Course::levelCount() const

@@ -21,24 +21,16 @@ std::vector<std::string> fenFields(const rules::Position& position)
     return fields;
 }
 
+// The board as a FEN placement with every empty square written "1": the rules read it
+// as well as the short form, and the position writes the short form back.
 std::string placement(const std::array<char, 64>& board)
 {
     std::string text;
     for (int rank = 7; rank >= 0; --rank) {
-        int empty = 0;
         for (int file = 0; file < 8; ++file) {
             const char piece = board[std::size_t(rules::squareAt(file, rank))];
-            if (!piece) {
-                ++empty;
-                continue;
-            }
-            if (empty)
-                text += char('0' + empty);
-            empty = 0;
-            text += piece;
+            text += piece ? piece : '1';
         }
-        if (empty)
-            text += char('0' + empty);
         if (rank)
             text += '/';
     }
