@@ -38,9 +38,11 @@ int main(int argc, char* argv[])
     // The course is data: a debug build reads and checks it at once, so that a fault in
     // its file shows the moment it is made.
     const course::CourseLoad course = course::loadCourse();
-    for (const QString& fault : QStringList(course.faults) << course.problem)
-        if (!fault.isEmpty())
-            std::fprintf(stderr, "mimble: course: %s\n", qPrintable(fault));
+    QStringList courseFaults = course.faults;
+    if (!course.problem.isEmpty())
+        courseFaults.append(course.problem);
+    for (const QString& fault : courseFaults)
+        std::fprintf(stderr, "mimble: course: %s\n", qPrintable(fault));
 #endif
 
     SteadyClock clock;
