@@ -10,6 +10,9 @@ set(MIMBLE_APP_ID org.example.darara_r_uvire.mimble)
 install(TARGETS mimble RUNTIME DESTINATION ${MIMBLE_PROGRAM_DIR})
 install(TARGETS mimble-book RUNTIME DESTINATION ${MIMBLE_BIN_DIR})
 install(FILES data/boards.txt DESTINATION ${MIMBLE_BOOK_DIR})
+# The course "First steps" is built into the program; the installed copy is the one it
+# reads, so that a parent or teacher can read and change it (src/course/Course.h).
+install(FILES data/course.txt DESTINATION ${MIMBLE_BOOK_DIR})
 # A new player gets a copy of the sample book; in the build tree it lies beside the program.
 configure_file(data/boards.txt ${MIMBLE_RUNTIME_DIR}/sample/boards.txt COPYONLY)
 

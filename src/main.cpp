@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmMimble.h"
 #include "books/BookFile.h"
+#include "course/Course.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "platform/Language.h"
@@ -33,6 +34,16 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("mimble"));
     // The desktop's language, before any window is made; English loads nothing.
     const Translations translations(desktopLanguage());
+#ifndef NDEBUG
+    // The course is data: a debug build reads and checks it at once, so that a fault in
+    // its file shows the moment it is made.
+    const course::CourseLoad course = course::loadCourse();
+    QStringList courseFaults = course.faults;
+    if (!course.problem.isEmpty())
+        courseFaults.append(course.problem);
+    for (const QString& fault : courseFaults)
+        std::fprintf(stderr, "mimble: course: %s\n", qPrintable(fault));
+#endif
 
     SteadyClock clock;
     EventPump pump(clock);

@@ -34,14 +34,16 @@ for file in "$datadir/applications/$app.desktop" "$datadir/metainfo/$app.metainf
     [ -f "$root/$file" ] || fail "$file is missing"
 done
 cmp -s "$root/$bookdir/boards.txt" "$source/data/boards.txt" || fail "the sample book differs from data/boards.txt"
+cmp -s "$root/$bookdir/course.txt" "$source/data/course.txt" || fail "the course file differs from data/course.txt"
 cmp -s "$root/$bookdir/feedback/DaveroZarar.htm" "$source/data/feedback/DaveroZarar.htm" \
     || fail "the feedback page is not installed with the sample book"
 for picture in $(grep -o 'src="[^"]*"' "$source/data/feedback/DaveroZarar.htm" | cut -d'"' -f2); do
     [ -f "$root/$bookdir/feedback/$picture" ] || fail "the feedback page's picture $picture is not installed"
 done
 file "$root/$datadir/icons/hicolor/24x24/apps/$app.png" | grep -q "24 x 24" || fail "the PNG icon is not 24 x 24"
-# The program finds its wave files beside itself: the three songs and the solved tune.
-for wave in SetupSong.wav Mimble.wav Happy.wav Solved.wav; do
+# The program finds its wave files beside itself: the three songs, the solved tune and the
+# course's bite.
+for wave in SetupSong.wav Mimble.wav Happy.wav Solved.wav Eat.wav; do
     [ -s "$build/bin/$wave" ] || fail "the build made no $wave"
     [ -f "$root/$programdir/$wave" ] || fail "$wave is not in the program folder"
 done

@@ -278,6 +278,8 @@ void SongsTest::songsFitTheirShows_data()
     QTest::newRow("Happy") << 2 << "Happy.wav" << mouseDanceSeconds << mouseDanceSeconds + danceSongRingSeconds;
     // The play window's cheer stays short: the child goes on to the next puzzle.
     QTest::newRow("Solved") << 3 << "Solved.wav" << 2.0 << 3.5;
+    // The course's bite sounds after a move and must be over before the next one.
+    QTest::newRow("Eat") << 4 << "Eat.wav" << 0.4 << 1.0;
 }
 
 void SongsTest::songsFitTheirShows()

@@ -577,6 +577,659 @@
     </message>
 </context>
 <context>
+    <name>mimble::CourseFile</name>
+    <message>
+        <source>there is no goal sentence &quot;%1&quot;</source>
+        <translation>il n&apos;y a pas de phrase de but «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a pawn stands on %1, on the first or last row</source>
+        <translation>un pion est en %1, sur la première ou la dernière rangée</translation>
+    </message>
+    <message>
+        <source>a side has more than one king</source>
+        <translation>un camp a plus d&apos;un roi</translation>
+    </message>
+    <message>
+        <source>White must be to move</source>
+        <translation>les Blancs doivent avoir le trait</translation>
+    </message>
+    <message>
+        <source>Black is in check while White is to move</source>
+        <translation>les Noirs sont en échec alors que les Blancs ont le trait</translation>
+    </message>
+    <message>
+        <source>White has no move</source>
+        <translation>les Blancs n&apos;ont aucun coup</translation>
+    </message>
+    <message>
+        <source>the cheese on %1 lies under a piece or twice</source>
+        <translation>le fromage en %1 est sous une pièce ou en double</translation>
+    </message>
+    <message>
+        <source>a level with cheese ends when it is eaten (&quot;end: cheese&quot;), and only such a level</source>
+        <translation>un niveau avec du fromage se termine quand il est mangé («&#xa0;end: cheese&#xa0;»), et seul un tel niveau</translation>
+    </message>
+    <message>
+        <source>&quot;end: setup&quot; is for a level with a &quot;target&quot;</source>
+        <translation>«&#xa0;end: setup&#xa0;» est pour un niveau avec un «&#xa0;target&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the piece on %1 is not on the target board</source>
+        <translation>la pièce en %1 n&apos;est pas sur l&apos;échiquier à construire</translation>
+    </message>
+    <message>
+        <source>a level with a &quot;target&quot; ends with &quot;end: setup&quot; alone, without cheese or answer</source>
+        <translation>un niveau avec un «&#xa0;target&#xa0;» se termine par «&#xa0;end: setup&#xa0;» seul, sans fromage ni réponse</translation>
+    </message>
+    <message>
+        <source>the level is done before the solution&apos;s move %1</source>
+        <translation>le niveau est fini avant le coup %1 de la solution</translation>
+    </message>
+    <message>
+        <source>the solution&apos;s move %1 is not allowed or does not stand</source>
+        <translation>le coup %1 de la solution n&apos;est pas permis ou ne reste pas</translation>
+    </message>
+    <message>
+        <source>the solution does not reach the goal</source>
+        <translation>la solution n&apos;atteint pas le but</translation>
+    </message>
+    <message>
+        <source>the solution takes %1 moves, more than the %2 for three stars</source>
+        <translation>la solution prend %1 coups, plus que les %2 pour trois étoiles</translation>
+    </message>
+    <message>
+        <source>there is no name for the stage &quot;%1&quot;</source>
+        <translation>il n&apos;y a pas de nom pour l&apos;étape «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; has no level</source>
+        <translation>l&apos;étape «&#xa0;%1&#xa0;» n&apos;a aucun niveau</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Faults in the file of the course &quot;First steps&quot;, shown to a parent or teacher who edited it. The words in quotes and the keys before a colon (position, goal, cheese, stars, answer, end, miss, solution, target) are the file&apos;s own words: keep them in English.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the level should be called &quot;%1-%2&quot;</source>
+        <translation>le niveau devrait s&apos;appeler «&#xa0;%1-%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>clé inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>«&#xa0;%1&#xa0;» est donné deux fois</translation>
+    </message>
+    <message>
+        <source>the level has no &quot;%1&quot;</source>
+        <translation>le niveau n&apos;a pas de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a position</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une position</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une case</translation>
+    </message>
+    <message>
+        <source>&quot;stars&quot; needs three counts of moves, each at least the one before</source>
+        <translation>«&#xa0;stars&#xa0;» demande trois nombres de coups, chacun au moins égal au précédent</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither &quot;take&quot; nor a move</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni «&#xa0;take&#xa0;» ni un coup</translation>
+    </message>
+    <message>
+        <source>unknown end &quot;%1&quot;</source>
+        <translation>fin inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;end&quot; names no end</source>
+        <translation>«&#xa0;end&#xa0;» ne nomme aucune fin</translation>
+    </message>
+    <message>
+        <source>&quot;miss&quot; is &quot;stays&quot; or &quot;back&quot;</source>
+        <translation>«&#xa0;miss&#xa0;» vaut «&#xa0;stays&#xa0;» ou «&#xa0;back&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A fault in the course file: %1 is the number of the line, %2 what is wrong there.</extracomment>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; is there twice</source>
+        <translation>l&apos;étape «&#xa0;%1&#xa0;» est là deux fois</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no name for a stage</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom d&apos;étape</translation>
+    </message>
+    <message>
+        <source>a level before the first stage</source>
+        <translation>un niveau avant la première étape</translation>
+    </message>
+    <message>
+        <source>this line is not &quot;key: value&quot;</source>
+        <translation>cette ligne n&apos;est pas «&#xa0;clé: valeur&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a key outside a level</source>
+        <translation>une clé hors d&apos;un niveau</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseGoal</name>
+    <message>
+        <source></source>
+        <comment>The goal of a level of the course &quot;First steps&quot;, for children of four to eight who are learning how the chess pieces move. Each is shown and said aloud when the level starts: short, friendly words a child understands. &quot;Cheese&quot; is what Mimble&apos;s mice love; the pieces eat it on their way.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Take the rook to every piece of cheese!</source>
+        <comment>the rook moves straight along rows and columns</comment>
+        <translation>Emmène la tour à chaque morceau de fromage&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take the bishop to every piece of cheese!</source>
+        <comment>the bishop moves diagonally</comment>
+        <translation>Emmène le fou à chaque morceau de fromage&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take the queen to every piece of cheese!</source>
+        <comment>the queen moves straight and diagonally</comment>
+        <translation>Emmène la dame à chaque morceau de fromage&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take the king to every piece of cheese!</source>
+        <comment>the king moves one square</comment>
+        <translation>Emmène le roi à chaque morceau de fromage&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take the knight to every piece of cheese!</source>
+        <comment>the knight jumps</comment>
+        <translation>Emmène le cavalier à chaque morceau de fromage&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the cheese! It walks straight ahead, one square at a time.</source>
+        <comment>the first level of the pawn</comment>
+        <translation>Emmène le pion jusqu&apos;au fromage&#xa0;! Il avance tout droit, une case à la fois.</translation>
+    </message>
+    <message>
+        <source>On its very first move a pawn may take two steps. Take it to the cheese!</source>
+        <comment>the pawn&apos;s double step from its starting row</comment>
+        <translation>À son tout premier coup, un pion peut faire deux pas. Emmène-le jusqu&apos;au fromage&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take the pawns to every piece of cheese!</source>
+        <comment>two pawns on the board</comment>
+        <translation>Emmène les pions à chaque morceau de fromage&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row: there it becomes a new piece!</source>
+        <comment>promotion: a pawn that reaches the far side becomes a queen, rook, bishop or knight</comment>
+        <translation>Emmène le pion jusqu&apos;à la dernière rangée&#xa0;: là, il devient une nouvelle pièce&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row, then eat all the cheese with your new piece!</source>
+        <comment>promotion, then the new piece collects cheese</comment>
+        <translation>Emmène le pion jusqu&apos;à la dernière rangée, puis mange tout le fromage avec ta nouvelle pièce&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take all the black pieces!</source>
+        <comment>the black pieces stand still and the child&apos;s pieces take them</comment>
+        <translation>Prends toutes les pièces noires&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Eat the cheese, but never stop where a black piece can take you!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Mange le fromage, mais ne t&apos;arrête jamais là où une pièce noire peut te prendre&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Take the black pieces, but do not let them take yours!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Prends les pièces noires, mais ne les laisse pas prendre les tiennes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Give check: attack the black king!</source>
+        <comment>check (chess): the king is attacked</comment>
+        <translation>Fais échec&#xa0;: attaque le roi noir&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Move it to a safe square.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Ton roi est en échec&#xa0;! Mets-le sur une case sûre.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Take the piece that gives check.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Ton roi est en échec&#xa0;! Prends la pièce qui fait échec.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Put a piece in the way.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Ton roi est en échec&#xa0;! Mets une pièce sur le chemin.</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move!</source>
+        <comment>checkmate (chess): the king is attacked and cannot escape</comment>
+        <translation>Échec et mat en un coup&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Castle on the king&apos;s side: the king jumps two squares towards the rook!</source>
+        <comment>castling (chess), the short side</comment>
+        <translation>Fais le petit roque&#xa0;: le roi saute de deux cases vers la tour&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Now castle on the queen&apos;s side!</source>
+        <comment>castling (chess), the long side</comment>
+        <translation>Maintenant, fais le grand roque&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Castle! Find the side where the king is allowed to.</source>
+        <comment>castling (chess): it is not allowed on one of the two sides</comment>
+        <translation>Roque&#xa0;! Trouve le côté où le roi a le droit de le faire.</translation>
+    </message>
+    <message>
+        <source>The rook on h1 has moved before, so it cannot castle any more. Castle with the other rook!</source>
+        <comment>castling (chess) is allowed only with a king and rook that have not moved yet</comment>
+        <translation>La tour en h1 a déjà bougé, elle ne peut plus roquer. Roque avec l&apos;autre tour&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The black pawn just jumped past yours. Take it en passant!</source>
+        <comment>en passant (chess): the capture of a pawn that has just made its double step; use the name chess books for children use in your language</comment>
+        <translation>Le pion noir vient de sauter à côté du tien. Prends-le en passant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Step forward with your pawn, then take the black pawn en passant!</source>
+        <comment>en passant (chess); the black pawn makes its double step after the child&apos;s move</comment>
+        <translation>Avance ton pion, puis prends le pion noir en passant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Find the move after which Black cannot move and is not in check: that is stalemate!</source>
+        <comment>stalemate (chess): a draw, the side to move has no move and is not in check</comment>
+        <translation>Trouve le coup après lequel les Noirs ne peuvent plus jouer sans être en échec&#xa0;: c&apos;est le pat&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move, but watch out: no stalemate!</source>
+        <comment>checkmate and stalemate (chess)</comment>
+        <translation>Échec et mat en un coup, mais attention&#xa0;: pas de pat&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Eat all the cheese, but always leave the black king a square to go to!</source>
+        <comment>a king with no move and no check is stalemate, a draw</comment>
+        <translation>Mange tout le fromage, mais laisse toujours au roi noir une case où aller&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Put the white pawns on their row!</source>
+        <comment>setting up the chess board: the child places pieces on their starting squares</comment>
+        <translation>Place les pions blancs sur leur rangée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Put the rooks, knights and bishops in their places!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Place les tours, les cavaliers et les fous à leur place&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Put the queen on her own colour and the king beside her!</source>
+        <comment>setting up the chess board: the white queen stands on a light square</comment>
+        <translation>Place la dame sur sa couleur et le roi à côté d&apos;elle&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Now set up the black pieces!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Maintenant, place les pièces noires&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseLoad</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent or teacher when the file of the course &quot;First steps&quot; installed with the program cannot be used.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The course file %1 cannot be read (%2). The course built into the program is used.</source>
+        <translation>Le fichier du cours %1 ne peut pas être lu (%2). Le cours intégré au programme est utilisé.</translation>
+    </message>
+    <message>
+        <source>The course file %1 has a fault, so the course built into the program is used. %2</source>
+        <extracomment>%1 is the file, %2 its first fault (&quot;Line 12: ...&quot;).</extracomment>
+        <translation>Le fichier du cours %1 contient une erreur, donc le cours intégré au programme est utilisé. %2</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStage</name>
+    <message>
+        <source></source>
+        <comment>The name of a stage of the course &quot;First steps&quot; on the map of stages: a few words, said aloud too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook</source>
+        <comment>the chess piece</comment>
+        <translation>La tour</translation>
+    </message>
+    <message>
+        <source>The bishop</source>
+        <comment>the chess piece</comment>
+        <translation>Le fou</translation>
+    </message>
+    <message>
+        <source>The queen</source>
+        <comment>the chess piece</comment>
+        <translation>La dame</translation>
+    </message>
+    <message>
+        <source>The king</source>
+        <comment>the chess piece</comment>
+        <translation>Le roi</translation>
+    </message>
+    <message>
+        <source>The knight</source>
+        <comment>the chess piece, the horse</comment>
+        <translation>Le cavalier</translation>
+    </message>
+    <message>
+        <source>The pawn</source>
+        <comment>the chess piece</comment>
+        <translation>Le pion</translation>
+    </message>
+    <message>
+        <source>Taking</source>
+        <comment>taking the other side&apos;s pieces</comment>
+        <translation>Prendre</translation>
+    </message>
+    <message>
+        <source>Keep them safe</source>
+        <comment>keeping one&apos;s pieces where they cannot be taken</comment>
+        <translation>À l&apos;abri</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <comment>check (chess)</comment>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Out of check</source>
+        <comment>getting one&apos;s king out of check</comment>
+        <translation>Sortir de l&apos;échec</translation>
+    </message>
+    <message>
+        <source>Checkmate</source>
+        <comment>checkmate (chess)</comment>
+        <translation>Échec et mat</translation>
+    </message>
+    <message>
+        <source>Castling</source>
+        <comment>castling (chess)</comment>
+        <translation>Le roque</translation>
+    </message>
+    <message>
+        <source>En passant</source>
+        <comment>en passant (chess), as chess books name it</comment>
+        <translation>En passant</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <comment>stalemate (chess), a draw</comment>
+        <translation>Le pat</translation>
+    </message>
+    <message>
+        <source>Setting up the board</source>
+        <comment>placing the pieces on their starting squares</comment>
+        <translation>Installer l&apos;échiquier</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStars</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent when the file that keeps a child&apos;s stars of the course &quot;First steps&quot; cannot be read or written. %1 is the file, %2 the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The stars file %1 cannot be read (%2). The course opens without its stars, and new stars are not written over the file.</source>
+        <translation>Le fichier des étoiles %1 ne peut pas être lu (%2). Le cours s&apos;ouvre sans ses étoiles, et les nouvelles étoiles ne sont pas écrites par-dessus le fichier.</translation>
+    </message>
+    <message>
+        <source>Some lines of the stars file %1 could not be read. The stars of the other lines are kept.</source>
+        <translation>Certaines lignes du fichier des étoiles %1 n&apos;ont pas pu être lues. Les étoiles des autres lignes sont gardées.</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is in use by another program. The new stars are kept while the program runs.</source>
+        <translation>Le fichier des étoiles %1 est utilisé par un autre programme. Les nouvelles étoiles sont gardées tant que le programme tourne.</translation>
+    </message>
+    <message>
+        <source>The stars could not be written to %1 (%2). They are kept while the program runs.</source>
+        <translation>Les étoiles n&apos;ont pas pu être écrites dans %1 (%2). Elles sont gardées tant que le programme tourne.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>le dossier ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is damaged and could not be copied aside, so it is not written over. The new stars are kept while the program runs.</source>
+        <translation>Le fichier des étoiles %1 est abîmé et n&apos;a pas pu être copié à part, donc il n&apos;est pas remplacé. Les nouvelles étoiles sont gardées tant que le programme tourne.</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseWords</name>
+    <message>
+        <source></source>
+        <comment>What the course &quot;First steps&quot; says to a child of four to eight after a move: shown and said aloud. Friendly and short, never blaming; the child plays the white pieces.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook moves straight ahead, back or to the side, as far as it likes.</source>
+        <translation>La tour va tout droit, en avant, en arrière ou sur le côté, aussi loin qu&apos;elle veut.</translation>
+    </message>
+    <message>
+        <source>The bishop moves diagonally, as far as it likes.</source>
+        <translation>Le fou va en diagonale, aussi loin qu&apos;il veut.</translation>
+    </message>
+    <message>
+        <source>The queen moves straight or diagonally, as far as she likes.</source>
+        <translation>La dame va tout droit ou en diagonale, aussi loin qu&apos;elle veut.</translation>
+    </message>
+    <message>
+        <source>The king moves just one square, in any direction.</source>
+        <translation>Le roi avance d&apos;une seule case, dans n&apos;importe quelle direction.</translation>
+    </message>
+    <message>
+        <source>The knight jumps: two squares one way, then one square to the side.</source>
+        <translation>Le cavalier saute&#xa0;: deux cases dans un sens, puis une case sur le côté.</translation>
+    </message>
+    <message>
+        <source>The pawn walks straight ahead and takes diagonally forward.</source>
+        <extracomment>How a pawn moves (chess).</extracomment>
+        <translation>Le pion avance tout droit et prend en diagonale vers l&apos;avant.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your queen! Let&apos;s start again and keep her safe.</source>
+        <translation>Oh non, les Noirs ont pris ta dame&#xa0;! On recommence, et garde-la à l&apos;abri.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your rook! Let&apos;s start again and keep it safe.</source>
+        <translation>Oh non, les Noirs ont pris ta tour&#xa0;! On recommence, et garde-la à l&apos;abri.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your bishop! Let&apos;s start again and keep it safe.</source>
+        <translation>Oh non, les Noirs ont pris ton fou&#xa0;! On recommence, et garde-le à l&apos;abri.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your knight! Let&apos;s start again and keep it safe.</source>
+        <translation>Oh non, les Noirs ont pris ton cavalier&#xa0;! On recommence, et garde-le à l&apos;abri.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your pawn! Let&apos;s start again and keep it safe.</source>
+        <translation>Oh non, les Noirs ont pris ton pion&#xa0;! On recommence, et garde-le à l&apos;abri.</translation>
+    </message>
+    <message>
+        <source>The rooks stand in the corners.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where it does not start.</extracomment>
+        <translation>Les tours se placent dans les coins.</translation>
+    </message>
+    <message>
+        <source>The knights stand next to the rooks.</source>
+        <translation>Les cavaliers se placent à côté des tours.</translation>
+    </message>
+    <message>
+        <source>The bishops stand next to the knights.</source>
+        <translation>Les fous se placent à côté des cavaliers.</translation>
+    </message>
+    <message>
+        <source>The queen stands on the middle square of her own colour.</source>
+        <translation>La dame se place sur la case du milieu de sa couleur.</translation>
+    </message>
+    <message>
+        <source>The king stands in the middle, next to the queen.</source>
+        <translation>Le roi se place au milieu, à côté de la dame.</translation>
+    </message>
+    <message>
+        <source>The pawns stand in the row in front of the other pieces.</source>
+        <translation>Les pions se placent sur la rangée devant les autres pièces.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Bien joué&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Hooray, you did it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Hourra, tu as réussi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Super!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Super&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Great, that&apos;s it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Génial, c&apos;est ça&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Yum!</source>
+        <extracomment>Said when a piece eats a piece of cheese.</extracomment>
+        <translation>Miam&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You play the white pieces. Move one of them!</source>
+        <extracomment>The child tried to move a black piece or an empty square.</extracomment>
+        <translation>Tu joues les pièces blanches. Joue l&apos;une d&apos;elles&#xa0;!</translation>
+    </message>
+    <message>
+        <source>One of your own pieces stands there already.</source>
+        <extracomment>The child tried to move a piece onto a square where another white piece stands.</extracomment>
+        <translation>Une de tes propres pièces est déjà là.</translation>
+    </message>
+    <message>
+        <source>Another piece is in the way.</source>
+        <translation>Une autre pièce est sur le chemin.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! First get it out of check.</source>
+        <extracomment>Check (chess): the child&apos;s king is attacked and the move does not help it.</extracomment>
+        <translation>Ton roi est en échec&#xa0;! Sors-le d&apos;abord de l&apos;échec.</translation>
+    </message>
+    <message>
+        <source>Not there: your king would be in check!</source>
+        <translation>Pas là&#xa0;: ton roi serait en échec&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The king may not castle out of check, through check or into check.</source>
+        <extracomment>Castling (chess) is not allowed while the king is attacked or when it would cross or land on an attacked square.</extracomment>
+        <translation>Le roi ne peut pas roquer pour sortir d&apos;un échec, en traversant un échec ni pour se mettre en échec.</translation>
+    </message>
+    <message>
+        <source>This king and rook cannot castle any more: one of them has moved already.</source>
+        <translation>Ce roi et cette tour ne peuvent plus roquer&#xa0;: l&apos;un des deux a déjà bougé.</translation>
+    </message>
+    <message>
+        <source>That is not check yet. Attack the black king!</source>
+        <translation>Ce n&apos;est pas encore échec. Attaque le roi noir&#xa0;!</translation>
+    </message>
+    <message>
+        <source>That is not checkmate yet. Look again!</source>
+        <translation>Ce n&apos;est pas encore échec et mat. Regarde encore&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Check! But the king can still get away. Look again!</source>
+        <translation>Échec&#xa0;! Mais le roi peut encore s&apos;échapper. Regarde encore&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you take the piece that gives check?</source>
+        <translation>Ton roi est à l&apos;abri maintenant, mais peux-tu prendre la pièce qui fait échec&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you put a piece in the way?</source>
+        <translation>Ton roi est à l&apos;abri maintenant, mais peux-tu mettre une pièce sur le chemin&#xa0;?</translation>
+    </message>
+    <message>
+        <source>To castle, move the king two squares towards a rook.</source>
+        <translation>Pour roquer, déplace le roi de deux cases vers une tour.</translation>
+    </message>
+    <message>
+        <source>Take the black pawn en passant: your pawn goes to the square it jumped over.</source>
+        <extracomment>En passant (chess): the pawn that takes goes to the square the black pawn jumped over.</extracomment>
+        <translation>Prends le pion noir en passant&#xa0;: ton pion va sur la case qu&apos;il a sautée.</translation>
+    </message>
+    <message>
+        <source>Black can still move. Look for a move that leaves it none, without check!</source>
+        <translation>Les Noirs peuvent encore jouer. Cherche un coup qui ne leur en laisse aucun, sans échec&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, so the game would be a draw. Try another move!</source>
+        <extracomment>Stalemate (chess): the side to move has no move and is not in check; the game is a draw.</extracomment>
+        <translation>Pat&#xa0;! Les Noirs ne peuvent pas jouer, la partie serait nulle. Essaie un autre coup&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Good try! Look again.</source>
+        <translation>Bien essayé&#xa0;! Regarde encore.</translation>
+    </message>
+    <message>
+        <source>That was a long way round. Let&apos;s start this level again!</source>
+        <translation>C&apos;était un long détour. On recommence ce niveau&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, and the game is a draw. Let&apos;s start again!</source>
+        <translation>Pat&#xa0;! Les Noirs ne peuvent pas jouer, et la partie est nulle. On recommence&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Checkmate! But this time the goal is another one. Let&apos;s start again!</source>
+        <translation>Échec et mat&#xa0;! Mais cette fois, le but est autre chose. On recommence&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You have no move left. Let&apos;s start again!</source>
+        <translation>Tu n&apos;as plus aucun coup. On recommence&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Another piece stands there already.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where another piece stands.</extracomment>
+        <translation>Une autre pièce est déjà là.</translation>
+    </message>
+    <message>
+        <source>Three stars! Perfect!</source>
+        <extracomment>A level of the course is done in the fewest moves: three stars, the most there are.</extracomment>
+        <translation>Trois étoiles&#xa0;! Parfait&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Two stars! Can you do it in fewer moves?</source>
+        <extracomment>A level done with a few moves more than the fewest.</extracomment>
+        <translation>Deux étoiles&#xa0;! Tu peux le faire en moins de coups&#xa0;?</translation>
+    </message>
+    <message>
+        <source>One star! Play it again with fewer moves for more stars.</source>
+        <extracomment>A level done with many moves more than the fewest.</extracomment>
+        <translation>Une étoile&#xa0;! Rejoue avec moins de coups pour avoir plus d&apos;étoiles.</translation>
+    </message>
+</context>
+<context>
     <name>mimble::PlayBoard</name>
     <message>
         <source></source>

@@ -577,6 +577,659 @@
     </message>
 </context>
 <context>
+    <name>mimble::CourseFile</name>
+    <message>
+        <source>there is no goal sentence &quot;%1&quot;</source>
+        <translation>det finnes ingen målsetning «%1»</translation>
+    </message>
+    <message>
+        <source>a pawn stands on %1, on the first or last row</source>
+        <translation>en bonde står på %1, på første eller siste rad</translation>
+    </message>
+    <message>
+        <source>a side has more than one king</source>
+        <translation>en side har mer enn én konge</translation>
+    </message>
+    <message>
+        <source>White must be to move</source>
+        <translation>hvit må være i trekket</translation>
+    </message>
+    <message>
+        <source>Black is in check while White is to move</source>
+        <translation>svart står i sjakk mens hvit er i trekket</translation>
+    </message>
+    <message>
+        <source>White has no move</source>
+        <translation>hvit har ikke noe trekk</translation>
+    </message>
+    <message>
+        <source>the cheese on %1 lies under a piece or twice</source>
+        <translation>osten på %1 ligger under en brikke eller er oppgitt to ganger</translation>
+    </message>
+    <message>
+        <source>a level with cheese ends when it is eaten (&quot;end: cheese&quot;), and only such a level</source>
+        <translation>et nivå med ost slutter når den er spist («end: cheese»), og bare et slikt nivå</translation>
+    </message>
+    <message>
+        <source>&quot;end: setup&quot; is for a level with a &quot;target&quot;</source>
+        <translation>«end: setup» er for et nivå med «target»</translation>
+    </message>
+    <message>
+        <source>the piece on %1 is not on the target board</source>
+        <translation>brikken på %1 står ikke på målbrettet</translation>
+    </message>
+    <message>
+        <source>a level with a &quot;target&quot; ends with &quot;end: setup&quot; alone, without cheese or answer</source>
+        <translation>et nivå med «target» slutter bare med «end: setup», uten ost eller svar</translation>
+    </message>
+    <message>
+        <source>the level is done before the solution&apos;s move %1</source>
+        <translation>nivået er ferdig før trekket %1 i løsningen</translation>
+    </message>
+    <message>
+        <source>the solution&apos;s move %1 is not allowed or does not stand</source>
+        <translation>trekket %1 i løsningen er ikke lov eller blir ikke stående</translation>
+    </message>
+    <message>
+        <source>the solution does not reach the goal</source>
+        <translation>løsningen når ikke målet</translation>
+    </message>
+    <message>
+        <source>the solution takes %1 moves, more than the %2 for three stars</source>
+        <translation>løsningen bruker %1 trekk, flere enn de %2 for tre stjerner</translation>
+    </message>
+    <message>
+        <source>there is no name for the stage &quot;%1&quot;</source>
+        <translation>det finnes ikke noe navn for etappen «%1»</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; has no level</source>
+        <translation>etappen «%1» har ikke noe nivå</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Faults in the file of the course &quot;First steps&quot;, shown to a parent or teacher who edited it. The words in quotes and the keys before a colon (position, goal, cheese, stars, answer, end, miss, solution, target) are the file&apos;s own words: keep them in English.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the level should be called &quot;%1-%2&quot;</source>
+        <translation>nivået skulle hete «%1-%2»</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>ukjent nøkkel «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>«%1» er oppgitt to ganger</translation>
+    </message>
+    <message>
+        <source>the level has no &quot;%1&quot;</source>
+        <translation>nivået mangler «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a position</source>
+        <translation>«%1» er ikke en stilling</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square</source>
+        <translation>«%1» er ikke en rute</translation>
+    </message>
+    <message>
+        <source>&quot;stars&quot; needs three counts of moves, each at least the one before</source>
+        <translation>«stars» trenger tre antall trekk, hvert minst like stort som det forrige</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither &quot;take&quot; nor a move</source>
+        <translation>«%1» er verken «take» eller et trekk</translation>
+    </message>
+    <message>
+        <source>unknown end &quot;%1&quot;</source>
+        <translation>ukjent slutt «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;end&quot; names no end</source>
+        <translation>«end» nevner ingen slutt</translation>
+    </message>
+    <message>
+        <source>&quot;miss&quot; is &quot;stays&quot; or &quot;back&quot;</source>
+        <translation>«miss» er «stays» eller «back»</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A fault in the course file: %1 is the number of the line, %2 what is wrong there.</extracomment>
+        <translation>Linje %1: %2</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; is there twice</source>
+        <translation>etappen «%1» står der to ganger</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no name for a stage</source>
+        <translation>«%1» er ikke et navn på en etappe</translation>
+    </message>
+    <message>
+        <source>a level before the first stage</source>
+        <translation>et nivå før den første etappen</translation>
+    </message>
+    <message>
+        <source>this line is not &quot;key: value&quot;</source>
+        <translation>denne linjen er ikke «nøkkel: verdi»</translation>
+    </message>
+    <message>
+        <source>a key outside a level</source>
+        <translation>en nøkkel utenfor et nivå</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseGoal</name>
+    <message>
+        <source></source>
+        <comment>The goal of a level of the course &quot;First steps&quot;, for children of four to eight who are learning how the chess pieces move. Each is shown and said aloud when the level starts: short, friendly words a child understands. &quot;Cheese&quot; is what Mimble&apos;s mice love; the pieces eat it on their way.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Take the rook to every piece of cheese!</source>
+        <comment>the rook moves straight along rows and columns</comment>
+        <translation>Før tårnet til hver ostebit!</translation>
+    </message>
+    <message>
+        <source>Take the bishop to every piece of cheese!</source>
+        <comment>the bishop moves diagonally</comment>
+        <translation>Før løperen til hver ostebit!</translation>
+    </message>
+    <message>
+        <source>Take the queen to every piece of cheese!</source>
+        <comment>the queen moves straight and diagonally</comment>
+        <translation>Før dronningen til hver ostebit!</translation>
+    </message>
+    <message>
+        <source>Take the king to every piece of cheese!</source>
+        <comment>the king moves one square</comment>
+        <translation>Før kongen til hver ostebit!</translation>
+    </message>
+    <message>
+        <source>Take the knight to every piece of cheese!</source>
+        <comment>the knight jumps</comment>
+        <translation>Før springeren til hver ostebit!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the cheese! It walks straight ahead, one square at a time.</source>
+        <comment>the first level of the pawn</comment>
+        <translation>Før bonden til osten! Den går rett fram, én rute om gangen.</translation>
+    </message>
+    <message>
+        <source>On its very first move a pawn may take two steps. Take it to the cheese!</source>
+        <comment>the pawn&apos;s double step from its starting row</comment>
+        <translation>I sitt aller første trekk kan en bonde ta to steg. Før den til osten!</translation>
+    </message>
+    <message>
+        <source>Take the pawns to every piece of cheese!</source>
+        <comment>two pawns on the board</comment>
+        <translation>Før bøndene til hver ostebit!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row: there it becomes a new piece!</source>
+        <comment>promotion: a pawn that reaches the far side becomes a queen, rook, bishop or knight</comment>
+        <translation>Før bonden til siste rad: der blir den en ny brikke!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row, then eat all the cheese with your new piece!</source>
+        <comment>promotion, then the new piece collects cheese</comment>
+        <translation>Før bonden til siste rad, og spis så all osten med den nye brikken din!</translation>
+    </message>
+    <message>
+        <source>Take all the black pieces!</source>
+        <comment>the black pieces stand still and the child&apos;s pieces take them</comment>
+        <translation>Slå alle de svarte brikkene!</translation>
+    </message>
+    <message>
+        <source>Eat the cheese, but never stop where a black piece can take you!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Spis osten, men stopp aldri der en svart brikke kan slå deg!</translation>
+    </message>
+    <message>
+        <source>Take the black pieces, but do not let them take yours!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Slå de svarte brikkene, men ikke la dem slå dine!</translation>
+    </message>
+    <message>
+        <source>Give check: attack the black king!</source>
+        <comment>check (chess): the king is attacked</comment>
+        <translation>Gi sjakk: angrip den svarte kongen!</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Move it to a safe square.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Kongen din står i sjakk! Flytt den til en trygg rute.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Take the piece that gives check.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Kongen din står i sjakk! Slå brikken som gir sjakk.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Put a piece in the way.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Kongen din står i sjakk! Sett en brikke i veien.</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move!</source>
+        <comment>checkmate (chess): the king is attacked and cannot escape</comment>
+        <translation>Sjakkmatt i ett trekk!</translation>
+    </message>
+    <message>
+        <source>Castle on the king&apos;s side: the king jumps two squares towards the rook!</source>
+        <comment>castling (chess), the short side</comment>
+        <translation>Gjør kort rokade: kongen hopper to ruter mot tårnet!</translation>
+    </message>
+    <message>
+        <source>Now castle on the queen&apos;s side!</source>
+        <comment>castling (chess), the long side</comment>
+        <translation>Gjør nå lang rokade!</translation>
+    </message>
+    <message>
+        <source>Castle! Find the side where the king is allowed to.</source>
+        <comment>castling (chess): it is not allowed on one of the two sides</comment>
+        <translation>Rokér! Finn siden der kongen får lov.</translation>
+    </message>
+    <message>
+        <source>The rook on h1 has moved before, so it cannot castle any more. Castle with the other rook!</source>
+        <comment>castling (chess) is allowed only with a king and rook that have not moved yet</comment>
+        <translation>Tårnet på h1 har flyttet før, så det kan ikke rokere lenger. Rokér med det andre tårnet!</translation>
+    </message>
+    <message>
+        <source>The black pawn just jumped past yours. Take it en passant!</source>
+        <comment>en passant (chess): the capture of a pawn that has just made its double step; use the name chess books for children use in your language</comment>
+        <translation>Den svarte bonden hoppet nettopp forbi din. Slå den en passant!</translation>
+    </message>
+    <message>
+        <source>Step forward with your pawn, then take the black pawn en passant!</source>
+        <comment>en passant (chess); the black pawn makes its double step after the child&apos;s move</comment>
+        <translation>Flytt bonden din fram, og slå så den svarte bonden en passant!</translation>
+    </message>
+    <message>
+        <source>Find the move after which Black cannot move and is not in check: that is stalemate!</source>
+        <comment>stalemate (chess): a draw, the side to move has no move and is not in check</comment>
+        <translation>Finn trekket som gjør at svart ikke kan flytte og ikke står i sjakk: det er patt!</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move, but watch out: no stalemate!</source>
+        <comment>checkmate and stalemate (chess)</comment>
+        <translation>Sjakkmatt i ett trekk, men pass på: ingen patt!</translation>
+    </message>
+    <message>
+        <source>Eat all the cheese, but always leave the black king a square to go to!</source>
+        <comment>a king with no move and no check is stalemate, a draw</comment>
+        <translation>Spis all osten, men la alltid den svarte kongen ha en rute å gå til!</translation>
+    </message>
+    <message>
+        <source>Put the white pawns on their row!</source>
+        <comment>setting up the chess board: the child places pieces on their starting squares</comment>
+        <translation>Sett de hvite bøndene på raden sin!</translation>
+    </message>
+    <message>
+        <source>Put the rooks, knights and bishops in their places!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Sett tårnene, springerne og løperne på plassene sine!</translation>
+    </message>
+    <message>
+        <source>Put the queen on her own colour and the king beside her!</source>
+        <comment>setting up the chess board: the white queen stands on a light square</comment>
+        <translation>Sett dronningen på sin egen farge og kongen ved siden av henne!</translation>
+    </message>
+    <message>
+        <source>Now set up the black pieces!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Sett nå opp de svarte brikkene!</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseLoad</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent or teacher when the file of the course &quot;First steps&quot; installed with the program cannot be used.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The course file %1 cannot be read (%2). The course built into the program is used.</source>
+        <translation>Kursfilen %1 kan ikke leses (%2). Kurset som er innebygd i programmet, brukes.</translation>
+    </message>
+    <message>
+        <source>The course file %1 has a fault, so the course built into the program is used. %2</source>
+        <extracomment>%1 is the file, %2 its first fault (&quot;Line 12: ...&quot;).</extracomment>
+        <translation>Kursfilen %1 har en feil, så kurset som er innebygd i programmet, brukes. %2</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStage</name>
+    <message>
+        <source></source>
+        <comment>The name of a stage of the course &quot;First steps&quot; on the map of stages: a few words, said aloud too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook</source>
+        <comment>the chess piece</comment>
+        <translation>Tårnet</translation>
+    </message>
+    <message>
+        <source>The bishop</source>
+        <comment>the chess piece</comment>
+        <translation>Løperen</translation>
+    </message>
+    <message>
+        <source>The queen</source>
+        <comment>the chess piece</comment>
+        <translation>Dronningen</translation>
+    </message>
+    <message>
+        <source>The king</source>
+        <comment>the chess piece</comment>
+        <translation>Kongen</translation>
+    </message>
+    <message>
+        <source>The knight</source>
+        <comment>the chess piece, the horse</comment>
+        <translation>Springeren</translation>
+    </message>
+    <message>
+        <source>The pawn</source>
+        <comment>the chess piece</comment>
+        <translation>Bonden</translation>
+    </message>
+    <message>
+        <source>Taking</source>
+        <comment>taking the other side&apos;s pieces</comment>
+        <translation>Å slå</translation>
+    </message>
+    <message>
+        <source>Keep them safe</source>
+        <comment>keeping one&apos;s pieces where they cannot be taken</comment>
+        <translation>Hold dem trygge</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <comment>check (chess)</comment>
+        <translation>Sjakk</translation>
+    </message>
+    <message>
+        <source>Out of check</source>
+        <comment>getting one&apos;s king out of check</comment>
+        <translation>Ut av sjakk</translation>
+    </message>
+    <message>
+        <source>Checkmate</source>
+        <comment>checkmate (chess)</comment>
+        <translation>Sjakkmatt</translation>
+    </message>
+    <message>
+        <source>Castling</source>
+        <comment>castling (chess)</comment>
+        <translation>Rokade</translation>
+    </message>
+    <message>
+        <source>En passant</source>
+        <comment>en passant (chess), as chess books name it</comment>
+        <translation>En passant</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <comment>stalemate (chess), a draw</comment>
+        <translation>Patt</translation>
+    </message>
+    <message>
+        <source>Setting up the board</source>
+        <comment>placing the pieces on their starting squares</comment>
+        <translation>Sette opp brettet</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStars</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent when the file that keeps a child&apos;s stars of the course &quot;First steps&quot; cannot be read or written. %1 is the file, %2 the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The stars file %1 cannot be read (%2). The course opens without its stars, and new stars are not written over the file.</source>
+        <translation>Stjernefilen %1 kan ikke leses (%2). Kurset åpnes uten stjernene sine, og nye stjerner skrives ikke over filen.</translation>
+    </message>
+    <message>
+        <source>Some lines of the stars file %1 could not be read. The stars of the other lines are kept.</source>
+        <translation>Noen linjer i stjernefilen %1 kunne ikke leses. Stjernene i de andre linjene blir tatt vare på.</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is in use by another program. The new stars are kept while the program runs.</source>
+        <translation>Stjernefilen %1 brukes av et annet program. De nye stjernene blir tatt vare på så lenge programmet kjører.</translation>
+    </message>
+    <message>
+        <source>The stars could not be written to %1 (%2). They are kept while the program runs.</source>
+        <translation>Stjernene kunne ikke skrives til %1 (%2). De blir tatt vare på så lenge programmet kjører.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>mappen kan ikke skrives til</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is damaged and could not be copied aside, so it is not written over. The new stars are kept while the program runs.</source>
+        <translation>Stjernefilen %1 er skadet og kunne ikke kopieres til side, så den blir ikke skrevet over. De nye stjernene blir tatt vare på så lenge programmet kjører.</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseWords</name>
+    <message>
+        <source></source>
+        <comment>What the course &quot;First steps&quot; says to a child of four to eight after a move: shown and said aloud. Friendly and short, never blaming; the child plays the white pieces.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook moves straight ahead, back or to the side, as far as it likes.</source>
+        <translation>Tårnet går rett fram, bakover eller til siden, så langt det vil.</translation>
+    </message>
+    <message>
+        <source>The bishop moves diagonally, as far as it likes.</source>
+        <translation>Løperen går på skrå, så langt den vil.</translation>
+    </message>
+    <message>
+        <source>The queen moves straight or diagonally, as far as she likes.</source>
+        <translation>Dronningen går rett eller på skrå, så langt hun vil.</translation>
+    </message>
+    <message>
+        <source>The king moves just one square, in any direction.</source>
+        <translation>Kongen går bare én rute, i alle retninger.</translation>
+    </message>
+    <message>
+        <source>The knight jumps: two squares one way, then one square to the side.</source>
+        <translation>Springeren hopper: to ruter i én retning, så én rute til siden.</translation>
+    </message>
+    <message>
+        <source>The pawn walks straight ahead and takes diagonally forward.</source>
+        <extracomment>How a pawn moves (chess).</extracomment>
+        <translation>Bonden går rett fram og slår på skrå framover.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your queen! Let&apos;s start again and keep her safe.</source>
+        <translation>Å nei, svart slo dronningen din! Vi begynner på nytt, og pass godt på henne.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your rook! Let&apos;s start again and keep it safe.</source>
+        <translation>Å nei, svart slo tårnet ditt! Vi begynner på nytt, og pass godt på det.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your bishop! Let&apos;s start again and keep it safe.</source>
+        <translation>Å nei, svart slo løperen din! Vi begynner på nytt, og pass godt på den.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your knight! Let&apos;s start again and keep it safe.</source>
+        <translation>Å nei, svart slo springeren din! Vi begynner på nytt, og pass godt på den.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your pawn! Let&apos;s start again and keep it safe.</source>
+        <translation>Å nei, svart slo bonden din! Vi begynner på nytt, og pass godt på den.</translation>
+    </message>
+    <message>
+        <source>The rooks stand in the corners.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where it does not start.</extracomment>
+        <translation>Tårnene står i hjørnene.</translation>
+    </message>
+    <message>
+        <source>The knights stand next to the rooks.</source>
+        <translation>Springerne står ved siden av tårnene.</translation>
+    </message>
+    <message>
+        <source>The bishops stand next to the knights.</source>
+        <translation>Løperne står ved siden av springerne.</translation>
+    </message>
+    <message>
+        <source>The queen stands on the middle square of her own colour.</source>
+        <translation>Dronningen står på midtruten med sin egen farge.</translation>
+    </message>
+    <message>
+        <source>The king stands in the middle, next to the queen.</source>
+        <translation>Kongen står i midten, ved siden av dronningen.</translation>
+    </message>
+    <message>
+        <source>The pawns stand in the row in front of the other pieces.</source>
+        <translation>Bøndene står på raden foran de andre brikkene.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Bra jobba!</translation>
+    </message>
+    <message>
+        <source>Hooray, you did it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Hurra, du klarte det!</translation>
+    </message>
+    <message>
+        <source>Super!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Supert!</translation>
+    </message>
+    <message>
+        <source>Great, that&apos;s it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Flott, sånn ja!</translation>
+    </message>
+    <message>
+        <source>Yum!</source>
+        <extracomment>Said when a piece eats a piece of cheese.</extracomment>
+        <translation>Nam!</translation>
+    </message>
+    <message>
+        <source>You play the white pieces. Move one of them!</source>
+        <extracomment>The child tried to move a black piece or an empty square.</extracomment>
+        <translation>Du spiller med de hvite brikkene. Flytt en av dem!</translation>
+    </message>
+    <message>
+        <source>One of your own pieces stands there already.</source>
+        <extracomment>The child tried to move a piece onto a square where another white piece stands.</extracomment>
+        <translation>Der står det allerede en av dine egne brikker.</translation>
+    </message>
+    <message>
+        <source>Another piece is in the way.</source>
+        <translation>En annen brikke står i veien.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! First get it out of check.</source>
+        <extracomment>Check (chess): the child&apos;s king is attacked and the move does not help it.</extracomment>
+        <translation>Kongen din står i sjakk! Få den ut av sjakk først.</translation>
+    </message>
+    <message>
+        <source>Not there: your king would be in check!</source>
+        <translation>Ikke der: da ville kongen din stått i sjakk!</translation>
+    </message>
+    <message>
+        <source>The king may not castle out of check, through check or into check.</source>
+        <extracomment>Castling (chess) is not allowed while the king is attacked or when it would cross or land on an attacked square.</extracomment>
+        <translation>Kongen kan ikke rokere ut av sjakk, gjennom sjakk eller inn i sjakk.</translation>
+    </message>
+    <message>
+        <source>This king and rook cannot castle any more: one of them has moved already.</source>
+        <translation>Denne kongen og dette tårnet kan ikke rokere lenger: en av dem har allerede flyttet.</translation>
+    </message>
+    <message>
+        <source>That is not check yet. Attack the black king!</source>
+        <translation>Det er ikke sjakk ennå. Angrip den svarte kongen!</translation>
+    </message>
+    <message>
+        <source>That is not checkmate yet. Look again!</source>
+        <translation>Det er ikke sjakkmatt ennå. Se en gang til!</translation>
+    </message>
+    <message>
+        <source>Check! But the king can still get away. Look again!</source>
+        <translation>Sjakk! Men kongen kan fortsatt komme seg unna. Se en gang til!</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you take the piece that gives check?</source>
+        <translation>Kongen din er trygg nå, men klarer du å slå brikken som gir sjakk?</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you put a piece in the way?</source>
+        <translation>Kongen din er trygg nå, men klarer du å sette en brikke i veien?</translation>
+    </message>
+    <message>
+        <source>To castle, move the king two squares towards a rook.</source>
+        <translation>For å rokere flytter du kongen to ruter mot et tårn.</translation>
+    </message>
+    <message>
+        <source>Take the black pawn en passant: your pawn goes to the square it jumped over.</source>
+        <extracomment>En passant (chess): the pawn that takes goes to the square the black pawn jumped over.</extracomment>
+        <translation>Slå den svarte bonden en passant: bonden din går til ruten den hoppet over.</translation>
+    </message>
+    <message>
+        <source>Black can still move. Look for a move that leaves it none, without check!</source>
+        <translation>Svart kan fortsatt flytte. Finn et trekk som ikke gir svart noe trekk, uten sjakk!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, so the game would be a draw. Try another move!</source>
+        <extracomment>Stalemate (chess): the side to move has no move and is not in check; the game is a draw.</extracomment>
+        <translation>Patt! Svart kan ikke flytte, så partiet ville blitt remis. Prøv et annet trekk!</translation>
+    </message>
+    <message>
+        <source>Good try! Look again.</source>
+        <translation>Godt forsøk! Se en gang til.</translation>
+    </message>
+    <message>
+        <source>That was a long way round. Let&apos;s start this level again!</source>
+        <translation>Det var en lang omvei. Vi begynner dette nivået på nytt!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, and the game is a draw. Let&apos;s start again!</source>
+        <translation>Patt! Svart kan ikke flytte, og partiet er remis. Vi begynner på nytt!</translation>
+    </message>
+    <message>
+        <source>Checkmate! But this time the goal is another one. Let&apos;s start again!</source>
+        <translation>Sjakkmatt! Men denne gangen er målet et annet. Vi begynner på nytt!</translation>
+    </message>
+    <message>
+        <source>You have no move left. Let&apos;s start again!</source>
+        <translation>Du har ikke flere trekk. Vi begynner på nytt!</translation>
+    </message>
+    <message>
+        <source>Another piece stands there already.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where another piece stands.</extracomment>
+        <translation>Der står det allerede en annen brikke.</translation>
+    </message>
+    <message>
+        <source>Three stars! Perfect!</source>
+        <extracomment>A level of the course is done in the fewest moves: three stars, the most there are.</extracomment>
+        <translation>Tre stjerner! Perfekt!</translation>
+    </message>
+    <message>
+        <source>Two stars! Can you do it in fewer moves?</source>
+        <extracomment>A level done with a few moves more than the fewest.</extracomment>
+        <translation>To stjerner! Klarer du det med færre trekk?</translation>
+    </message>
+    <message>
+        <source>One star! Play it again with fewer moves for more stars.</source>
+        <extracomment>A level done with many moves more than the fewest.</extracomment>
+        <translation>Én stjerne! Spill igjen med færre trekk for å få flere stjerner.</translation>
+    </message>
+</context>
+<context>
     <name>mimble::PlayBoard</name>
     <message>
         <source></source>

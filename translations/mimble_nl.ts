@@ -577,6 +577,659 @@
     </message>
 </context>
 <context>
+    <name>mimble::CourseFile</name>
+    <message>
+        <source>there is no goal sentence &quot;%1&quot;</source>
+        <translation>er is geen doelzin &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a pawn stands on %1, on the first or last row</source>
+        <translation>er staat een pion op %1, op de eerste of laatste rij</translation>
+    </message>
+    <message>
+        <source>a side has more than one king</source>
+        <translation>een kleur heeft meer dan één koning</translation>
+    </message>
+    <message>
+        <source>White must be to move</source>
+        <translation>wit moet aan zet zijn</translation>
+    </message>
+    <message>
+        <source>Black is in check while White is to move</source>
+        <translation>zwart staat schaak terwijl wit aan zet is</translation>
+    </message>
+    <message>
+        <source>White has no move</source>
+        <translation>wit heeft geen zet</translation>
+    </message>
+    <message>
+        <source>the cheese on %1 lies under a piece or twice</source>
+        <translation>de kaas op %1 ligt onder een stuk of staat er twee keer</translation>
+    </message>
+    <message>
+        <source>a level with cheese ends when it is eaten (&quot;end: cheese&quot;), and only such a level</source>
+        <translation>een level met kaas eindigt als die op is („end: cheese”), en alleen zo’n level</translation>
+    </message>
+    <message>
+        <source>&quot;end: setup&quot; is for a level with a &quot;target&quot;</source>
+        <translation>„end: setup” hoort bij een level met een „target”</translation>
+    </message>
+    <message>
+        <source>the piece on %1 is not on the target board</source>
+        <translation>het stuk op %1 staat niet op het doelbord</translation>
+    </message>
+    <message>
+        <source>a level with a &quot;target&quot; ends with &quot;end: setup&quot; alone, without cheese or answer</source>
+        <translation>een level met een „target” eindigt alleen met „end: setup”, zonder kaas of antwoord</translation>
+    </message>
+    <message>
+        <source>the level is done before the solution&apos;s move %1</source>
+        <translation>het level is al klaar vóór zet %1 van de oplossing</translation>
+    </message>
+    <message>
+        <source>the solution&apos;s move %1 is not allowed or does not stand</source>
+        <translation>zet %1 van de oplossing mag niet of blijft niet staan</translation>
+    </message>
+    <message>
+        <source>the solution does not reach the goal</source>
+        <translation>de oplossing haalt het doel niet</translation>
+    </message>
+    <message>
+        <source>the solution takes %1 moves, more than the %2 for three stars</source>
+        <translation>de oplossing kost %1 zetten, meer dan de %2 voor drie sterren</translation>
+    </message>
+    <message>
+        <source>there is no name for the stage &quot;%1&quot;</source>
+        <translation>er is geen naam voor de etappe „%1”</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; has no level</source>
+        <translation>de etappe „%1” heeft geen level</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Faults in the file of the course &quot;First steps&quot;, shown to a parent or teacher who edited it. The words in quotes and the keys before a colon (position, goal, cheese, stars, answer, end, miss, solution, target) are the file&apos;s own words: keep them in English.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the level should be called &quot;%1-%2&quot;</source>
+        <translation>het level zou „%1-%2” moeten heten</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>onbekende sleutel „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>„%1” staat er twee keer</translation>
+    </message>
+    <message>
+        <source>the level has no &quot;%1&quot;</source>
+        <translation>het level heeft geen „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a position</source>
+        <translation>„%1” is geen stelling</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square</source>
+        <translation>„%1” is geen veld</translation>
+    </message>
+    <message>
+        <source>&quot;stars&quot; needs three counts of moves, each at least the one before</source>
+        <translation>„stars” heeft drie aantallen zetten nodig, elk minstens zo groot als het vorige</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither &quot;take&quot; nor a move</source>
+        <translation>„%1” is geen „take” en geen zet</translation>
+    </message>
+    <message>
+        <source>unknown end &quot;%1&quot;</source>
+        <translation>onbekend einde „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;end&quot; names no end</source>
+        <translation>„end” noemt geen einde</translation>
+    </message>
+    <message>
+        <source>&quot;miss&quot; is &quot;stays&quot; or &quot;back&quot;</source>
+        <translation>„miss” is „stays” of „back”</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A fault in the course file: %1 is the number of the line, %2 what is wrong there.</extracomment>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; is there twice</source>
+        <translation>de etappe „%1” staat er twee keer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no name for a stage</source>
+        <translation>„%1” is geen naam voor een etappe</translation>
+    </message>
+    <message>
+        <source>a level before the first stage</source>
+        <translation>een level vóór de eerste etappe</translation>
+    </message>
+    <message>
+        <source>this line is not &quot;key: value&quot;</source>
+        <translation>deze regel is geen „sleutel: waarde”</translation>
+    </message>
+    <message>
+        <source>a key outside a level</source>
+        <translation>een sleutel buiten een level</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseGoal</name>
+    <message>
+        <source></source>
+        <comment>The goal of a level of the course &quot;First steps&quot;, for children of four to eight who are learning how the chess pieces move. Each is shown and said aloud when the level starts: short, friendly words a child understands. &quot;Cheese&quot; is what Mimble&apos;s mice love; the pieces eat it on their way.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Take the rook to every piece of cheese!</source>
+        <comment>the rook moves straight along rows and columns</comment>
+        <translation>Breng de toren naar elk stukje kaas!</translation>
+    </message>
+    <message>
+        <source>Take the bishop to every piece of cheese!</source>
+        <comment>the bishop moves diagonally</comment>
+        <translation>Breng de loper naar elk stukje kaas!</translation>
+    </message>
+    <message>
+        <source>Take the queen to every piece of cheese!</source>
+        <comment>the queen moves straight and diagonally</comment>
+        <translation>Breng de dame naar elk stukje kaas!</translation>
+    </message>
+    <message>
+        <source>Take the king to every piece of cheese!</source>
+        <comment>the king moves one square</comment>
+        <translation>Breng de koning naar elk stukje kaas!</translation>
+    </message>
+    <message>
+        <source>Take the knight to every piece of cheese!</source>
+        <comment>the knight jumps</comment>
+        <translation>Breng het paard naar elk stukje kaas!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the cheese! It walks straight ahead, one square at a time.</source>
+        <comment>the first level of the pawn</comment>
+        <translation>Breng de pion naar de kaas! Hij loopt rechtdoor, één veld per keer.</translation>
+    </message>
+    <message>
+        <source>On its very first move a pawn may take two steps. Take it to the cheese!</source>
+        <comment>the pawn&apos;s double step from its starting row</comment>
+        <translation>Bij zijn allereerste zet mag een pion twee stappen doen. Breng hem naar de kaas!</translation>
+    </message>
+    <message>
+        <source>Take the pawns to every piece of cheese!</source>
+        <comment>two pawns on the board</comment>
+        <translation>Breng de pionnen naar elk stukje kaas!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row: there it becomes a new piece!</source>
+        <comment>promotion: a pawn that reaches the far side becomes a queen, rook, bishop or knight</comment>
+        <translation>Breng de pion naar de laatste rij: daar wordt hij een nieuw stuk!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row, then eat all the cheese with your new piece!</source>
+        <comment>promotion, then the new piece collects cheese</comment>
+        <translation>Breng de pion naar de laatste rij en eet dan alle kaas op met je nieuwe stuk!</translation>
+    </message>
+    <message>
+        <source>Take all the black pieces!</source>
+        <comment>the black pieces stand still and the child&apos;s pieces take them</comment>
+        <translation>Sla alle zwarte stukken!</translation>
+    </message>
+    <message>
+        <source>Eat the cheese, but never stop where a black piece can take you!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Eet de kaas op, maar blijf nooit staan waar een zwart stuk je kan slaan!</translation>
+    </message>
+    <message>
+        <source>Take the black pieces, but do not let them take yours!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Sla de zwarte stukken, maar laat ze jouw stukken niet slaan!</translation>
+    </message>
+    <message>
+        <source>Give check: attack the black king!</source>
+        <comment>check (chess): the king is attacked</comment>
+        <translation>Geef schaak: val de zwarte koning aan!</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Move it to a safe square.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Je koning staat schaak! Zet hem op een veilig veld.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Take the piece that gives check.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Je koning staat schaak! Sla het stuk dat schaak geeft.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Put a piece in the way.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Je koning staat schaak! Zet er een stuk tussen.</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move!</source>
+        <comment>checkmate (chess): the king is attacked and cannot escape</comment>
+        <translation>Schaakmat in één zet!</translation>
+    </message>
+    <message>
+        <source>Castle on the king&apos;s side: the king jumps two squares towards the rook!</source>
+        <comment>castling (chess), the short side</comment>
+        <translation>Doe de korte rokade: de koning springt twee velden naar de toren!</translation>
+    </message>
+    <message>
+        <source>Now castle on the queen&apos;s side!</source>
+        <comment>castling (chess), the long side</comment>
+        <translation>Doe nu de lange rokade!</translation>
+    </message>
+    <message>
+        <source>Castle! Find the side where the king is allowed to.</source>
+        <comment>castling (chess): it is not allowed on one of the two sides</comment>
+        <translation>Rokeer! Zoek de kant waar de koning het mag.</translation>
+    </message>
+    <message>
+        <source>The rook on h1 has moved before, so it cannot castle any more. Castle with the other rook!</source>
+        <comment>castling (chess) is allowed only with a king and rook that have not moved yet</comment>
+        <translation>De toren op h1 heeft al gezet en mag niet meer rokeren. Rokeer met de andere toren!</translation>
+    </message>
+    <message>
+        <source>The black pawn just jumped past yours. Take it en passant!</source>
+        <comment>en passant (chess): the capture of a pawn that has just made its double step; use the name chess books for children use in your language</comment>
+        <translation>De zwarte pion sprong net langs de jouwe. Sla hem en passant!</translation>
+    </message>
+    <message>
+        <source>Step forward with your pawn, then take the black pawn en passant!</source>
+        <comment>en passant (chess); the black pawn makes its double step after the child&apos;s move</comment>
+        <translation>Zet je pion naar voren en sla daarna de zwarte pion en passant!</translation>
+    </message>
+    <message>
+        <source>Find the move after which Black cannot move and is not in check: that is stalemate!</source>
+        <comment>stalemate (chess): a draw, the side to move has no move and is not in check</comment>
+        <translation>Zoek de zet waarna zwart niet kan zetten en niet schaak staat: dat is pat!</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move, but watch out: no stalemate!</source>
+        <comment>checkmate and stalemate (chess)</comment>
+        <translation>Schaakmat in één zet, maar let op: geen pat!</translation>
+    </message>
+    <message>
+        <source>Eat all the cheese, but always leave the black king a square to go to!</source>
+        <comment>a king with no move and no check is stalemate, a draw</comment>
+        <translation>Eet alle kaas op, maar laat de zwarte koning altijd een veld om heen te gaan!</translation>
+    </message>
+    <message>
+        <source>Put the white pawns on their row!</source>
+        <comment>setting up the chess board: the child places pieces on their starting squares</comment>
+        <translation>Zet de witte pionnen op hun rij!</translation>
+    </message>
+    <message>
+        <source>Put the rooks, knights and bishops in their places!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Zet de torens, paarden en lopers op hun plaats!</translation>
+    </message>
+    <message>
+        <source>Put the queen on her own colour and the king beside her!</source>
+        <comment>setting up the chess board: the white queen stands on a light square</comment>
+        <translation>Zet de dame op haar eigen kleur en de koning naast haar!</translation>
+    </message>
+    <message>
+        <source>Now set up the black pieces!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Zet nu de zwarte stukken klaar!</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseLoad</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent or teacher when the file of the course &quot;First steps&quot; installed with the program cannot be used.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The course file %1 cannot be read (%2). The course built into the program is used.</source>
+        <translation>Het cursusbestand %1 kan niet worden gelezen (%2). De cursus die in het programma zit, wordt gebruikt.</translation>
+    </message>
+    <message>
+        <source>The course file %1 has a fault, so the course built into the program is used. %2</source>
+        <extracomment>%1 is the file, %2 its first fault (&quot;Line 12: ...&quot;).</extracomment>
+        <translation>Het cursusbestand %1 bevat een fout, daarom wordt de cursus gebruikt die in het programma zit. %2</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStage</name>
+    <message>
+        <source></source>
+        <comment>The name of a stage of the course &quot;First steps&quot; on the map of stages: a few words, said aloud too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook</source>
+        <comment>the chess piece</comment>
+        <translation>De toren</translation>
+    </message>
+    <message>
+        <source>The bishop</source>
+        <comment>the chess piece</comment>
+        <translation>De loper</translation>
+    </message>
+    <message>
+        <source>The queen</source>
+        <comment>the chess piece</comment>
+        <translation>De dame</translation>
+    </message>
+    <message>
+        <source>The king</source>
+        <comment>the chess piece</comment>
+        <translation>De koning</translation>
+    </message>
+    <message>
+        <source>The knight</source>
+        <comment>the chess piece, the horse</comment>
+        <translation>Het paard</translation>
+    </message>
+    <message>
+        <source>The pawn</source>
+        <comment>the chess piece</comment>
+        <translation>De pion</translation>
+    </message>
+    <message>
+        <source>Taking</source>
+        <comment>taking the other side&apos;s pieces</comment>
+        <translation>Slaan</translation>
+    </message>
+    <message>
+        <source>Keep them safe</source>
+        <comment>keeping one&apos;s pieces where they cannot be taken</comment>
+        <translation>Veilig houden</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <comment>check (chess)</comment>
+        <translation>Schaak</translation>
+    </message>
+    <message>
+        <source>Out of check</source>
+        <comment>getting one&apos;s king out of check</comment>
+        <translation>Uit het schaak</translation>
+    </message>
+    <message>
+        <source>Checkmate</source>
+        <comment>checkmate (chess)</comment>
+        <translation>Schaakmat</translation>
+    </message>
+    <message>
+        <source>Castling</source>
+        <comment>castling (chess)</comment>
+        <translation>Rokade</translation>
+    </message>
+    <message>
+        <source>En passant</source>
+        <comment>en passant (chess), as chess books name it</comment>
+        <translation>En passant</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <comment>stalemate (chess), a draw</comment>
+        <translation>Pat</translation>
+    </message>
+    <message>
+        <source>Setting up the board</source>
+        <comment>placing the pieces on their starting squares</comment>
+        <translation>Het bord klaarzetten</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStars</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent when the file that keeps a child&apos;s stars of the course &quot;First steps&quot; cannot be read or written. %1 is the file, %2 the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The stars file %1 cannot be read (%2). The course opens without its stars, and new stars are not written over the file.</source>
+        <translation>Het sterrenbestand %1 kan niet worden gelezen (%2). De cursus opent zonder zijn sterren, en nieuwe sterren worden niet over het bestand heen geschreven.</translation>
+    </message>
+    <message>
+        <source>Some lines of the stars file %1 could not be read. The stars of the other lines are kept.</source>
+        <translation>Sommige regels van het sterrenbestand %1 konden niet worden gelezen. De sterren van de andere regels blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is in use by another program. The new stars are kept while the program runs.</source>
+        <translation>Het sterrenbestand %1 wordt door een ander programma gebruikt. De nieuwe sterren blijven bewaard zolang het programma draait.</translation>
+    </message>
+    <message>
+        <source>The stars could not be written to %1 (%2). They are kept while the program runs.</source>
+        <translation>De sterren konden niet in %1 worden geschreven (%2). Ze blijven bewaard zolang het programma draait.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>er kan niet in de map worden geschreven</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is damaged and could not be copied aside, so it is not written over. The new stars are kept while the program runs.</source>
+        <translation>Het sterrenbestand %1 is beschadigd en kon niet apart worden gekopieerd, daarom wordt het niet overschreven. De nieuwe sterren blijven bewaard zolang het programma draait.</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseWords</name>
+    <message>
+        <source></source>
+        <comment>What the course &quot;First steps&quot; says to a child of four to eight after a move: shown and said aloud. Friendly and short, never blaming; the child plays the white pieces.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook moves straight ahead, back or to the side, as far as it likes.</source>
+        <translation>De toren gaat recht vooruit, achteruit of opzij, zo ver als hij wil.</translation>
+    </message>
+    <message>
+        <source>The bishop moves diagonally, as far as it likes.</source>
+        <translation>De loper gaat schuin, zo ver als hij wil.</translation>
+    </message>
+    <message>
+        <source>The queen moves straight or diagonally, as far as she likes.</source>
+        <translation>De dame gaat recht of schuin, zo ver als ze wil.</translation>
+    </message>
+    <message>
+        <source>The king moves just one square, in any direction.</source>
+        <translation>De koning gaat maar één veld, in elke richting.</translation>
+    </message>
+    <message>
+        <source>The knight jumps: two squares one way, then one square to the side.</source>
+        <translation>Het paard springt: twee velden in één richting, dan één veld opzij.</translation>
+    </message>
+    <message>
+        <source>The pawn walks straight ahead and takes diagonally forward.</source>
+        <extracomment>How a pawn moves (chess).</extracomment>
+        <translation>De pion loopt rechtdoor en slaat schuin naar voren.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your queen! Let&apos;s start again and keep her safe.</source>
+        <translation>O nee, zwart heeft je dame geslagen! We beginnen opnieuw, en houd haar veilig.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your rook! Let&apos;s start again and keep it safe.</source>
+        <translation>O nee, zwart heeft je toren geslagen! We beginnen opnieuw, en houd hem veilig.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your bishop! Let&apos;s start again and keep it safe.</source>
+        <translation>O nee, zwart heeft je loper geslagen! We beginnen opnieuw, en houd hem veilig.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your knight! Let&apos;s start again and keep it safe.</source>
+        <translation>O nee, zwart heeft je paard geslagen! We beginnen opnieuw, en houd het veilig.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your pawn! Let&apos;s start again and keep it safe.</source>
+        <translation>O nee, zwart heeft je pion geslagen! We beginnen opnieuw, en houd hem veilig.</translation>
+    </message>
+    <message>
+        <source>The rooks stand in the corners.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where it does not start.</extracomment>
+        <translation>De torens staan in de hoeken.</translation>
+    </message>
+    <message>
+        <source>The knights stand next to the rooks.</source>
+        <translation>De paarden staan naast de torens.</translation>
+    </message>
+    <message>
+        <source>The bishops stand next to the knights.</source>
+        <translation>De lopers staan naast de paarden.</translation>
+    </message>
+    <message>
+        <source>The queen stands on the middle square of her own colour.</source>
+        <translation>De dame staat op het middelste veld van haar eigen kleur.</translation>
+    </message>
+    <message>
+        <source>The king stands in the middle, next to the queen.</source>
+        <translation>De koning staat in het midden, naast de dame.</translation>
+    </message>
+    <message>
+        <source>The pawns stand in the row in front of the other pieces.</source>
+        <translation>De pionnen staan op de rij voor de andere stukken.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Goed gedaan!</translation>
+    </message>
+    <message>
+        <source>Hooray, you did it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Hoera, het is je gelukt!</translation>
+    </message>
+    <message>
+        <source>Super!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Super!</translation>
+    </message>
+    <message>
+        <source>Great, that&apos;s it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Geweldig, zo is het!</translation>
+    </message>
+    <message>
+        <source>Yum!</source>
+        <extracomment>Said when a piece eats a piece of cheese.</extracomment>
+        <translation>Mmm, lekker!</translation>
+    </message>
+    <message>
+        <source>You play the white pieces. Move one of them!</source>
+        <extracomment>The child tried to move a black piece or an empty square.</extracomment>
+        <translation>Jij speelt met de witte stukken. Zet er een!</translation>
+    </message>
+    <message>
+        <source>One of your own pieces stands there already.</source>
+        <extracomment>The child tried to move a piece onto a square where another white piece stands.</extracomment>
+        <translation>Daar staat al een van je eigen stukken.</translation>
+    </message>
+    <message>
+        <source>Another piece is in the way.</source>
+        <translation>Er staat een ander stuk in de weg.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! First get it out of check.</source>
+        <extracomment>Check (chess): the child&apos;s king is attacked and the move does not help it.</extracomment>
+        <translation>Je koning staat schaak! Haal hem eerst uit het schaak.</translation>
+    </message>
+    <message>
+        <source>Not there: your king would be in check!</source>
+        <translation>Niet daar: dan staat je koning schaak!</translation>
+    </message>
+    <message>
+        <source>The king may not castle out of check, through check or into check.</source>
+        <extracomment>Castling (chess) is not allowed while the king is attacked or when it would cross or land on an attacked square.</extracomment>
+        <translation>De koning mag niet rokeren uit schaak, door schaak heen of in schaak.</translation>
+    </message>
+    <message>
+        <source>This king and rook cannot castle any more: one of them has moved already.</source>
+        <translation>Deze koning en toren mogen niet meer rokeren: een van beide heeft al gezet.</translation>
+    </message>
+    <message>
+        <source>That is not check yet. Attack the black king!</source>
+        <translation>Dat is nog geen schaak. Val de zwarte koning aan!</translation>
+    </message>
+    <message>
+        <source>That is not checkmate yet. Look again!</source>
+        <translation>Dat is nog geen schaakmat. Kijk nog eens!</translation>
+    </message>
+    <message>
+        <source>Check! But the king can still get away. Look again!</source>
+        <translation>Schaak! Maar de koning kan nog ontsnappen. Kijk nog eens!</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you take the piece that gives check?</source>
+        <translation>Je koning is nu veilig, maar kun je het stuk slaan dat schaak geeft?</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you put a piece in the way?</source>
+        <translation>Je koning is nu veilig, maar kun je er een stuk tussen zetten?</translation>
+    </message>
+    <message>
+        <source>To castle, move the king two squares towards a rook.</source>
+        <translation>Om te rokeren zet je de koning twee velden naar een toren.</translation>
+    </message>
+    <message>
+        <source>Take the black pawn en passant: your pawn goes to the square it jumped over.</source>
+        <extracomment>En passant (chess): the pawn that takes goes to the square the black pawn jumped over.</extracomment>
+        <translation>Sla de zwarte pion en passant: je pion gaat naar het veld dat hij oversprong.</translation>
+    </message>
+    <message>
+        <source>Black can still move. Look for a move that leaves it none, without check!</source>
+        <translation>Zwart kan nog zetten. Zoek een zet waarna zwart geen zet meer heeft, zonder schaak!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, so the game would be a draw. Try another move!</source>
+        <extracomment>Stalemate (chess): the side to move has no move and is not in check; the game is a draw.</extracomment>
+        <translation>Pat! Zwart kan niet zetten, dus het zou remise worden. Probeer een andere zet!</translation>
+    </message>
+    <message>
+        <source>Good try! Look again.</source>
+        <translation>Goed geprobeerd! Kijk nog eens.</translation>
+    </message>
+    <message>
+        <source>That was a long way round. Let&apos;s start this level again!</source>
+        <translation>Dat was een hele omweg. We beginnen dit level opnieuw!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, and the game is a draw. Let&apos;s start again!</source>
+        <translation>Pat! Zwart kan niet zetten, en het is remise. We beginnen opnieuw!</translation>
+    </message>
+    <message>
+        <source>Checkmate! But this time the goal is another one. Let&apos;s start again!</source>
+        <translation>Schaakmat! Maar deze keer is het doel iets anders. We beginnen opnieuw!</translation>
+    </message>
+    <message>
+        <source>You have no move left. Let&apos;s start again!</source>
+        <translation>Je hebt geen zet meer. We beginnen opnieuw!</translation>
+    </message>
+    <message>
+        <source>Another piece stands there already.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where another piece stands.</extracomment>
+        <translation>Daar staat al een ander stuk.</translation>
+    </message>
+    <message>
+        <source>Three stars! Perfect!</source>
+        <extracomment>A level of the course is done in the fewest moves: three stars, the most there are.</extracomment>
+        <translation>Drie sterren! Perfect!</translation>
+    </message>
+    <message>
+        <source>Two stars! Can you do it in fewer moves?</source>
+        <extracomment>A level done with a few moves more than the fewest.</extracomment>
+        <translation>Twee sterren! Lukt het met minder zetten?</translation>
+    </message>
+    <message>
+        <source>One star! Play it again with fewer moves for more stars.</source>
+        <extracomment>A level done with many moves more than the fewest.</extracomment>
+        <translation>Eén ster! Speel het nog eens met minder zetten voor meer sterren.</translation>
+    </message>
+</context>
+<context>
     <name>mimble::PlayBoard</name>
     <message>
         <source></source>

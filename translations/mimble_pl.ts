@@ -580,6 +580,659 @@
     </message>
 </context>
 <context>
+    <name>mimble::CourseFile</name>
+    <message>
+        <source>there is no goal sentence &quot;%1&quot;</source>
+        <translation>nie ma zdania celu „%1”</translation>
+    </message>
+    <message>
+        <source>a pawn stands on %1, on the first or last row</source>
+        <translation>pion stoi na %1, w pierwszym lub ostatnim rzędzie</translation>
+    </message>
+    <message>
+        <source>a side has more than one king</source>
+        <translation>jedna strona ma więcej niż jednego króla</translation>
+    </message>
+    <message>
+        <source>White must be to move</source>
+        <translation>ruch muszą mieć białe</translation>
+    </message>
+    <message>
+        <source>Black is in check while White is to move</source>
+        <translation>czarne są szachowane, a ruch mają białe</translation>
+    </message>
+    <message>
+        <source>White has no move</source>
+        <translation>białe nie mają ruchu</translation>
+    </message>
+    <message>
+        <source>the cheese on %1 lies under a piece or twice</source>
+        <translation>ser na %1 leży pod figurą albo jest podany dwa razy</translation>
+    </message>
+    <message>
+        <source>a level with cheese ends when it is eaten (&quot;end: cheese&quot;), and only such a level</source>
+        <translation>poziom z serem kończy się, gdy ser jest zjedzony („end: cheese”), i tylko taki poziom</translation>
+    </message>
+    <message>
+        <source>&quot;end: setup&quot; is for a level with a &quot;target&quot;</source>
+        <translation>„end: setup” jest dla poziomu z „target”</translation>
+    </message>
+    <message>
+        <source>the piece on %1 is not on the target board</source>
+        <translation>figury z %1 nie ma na docelowej szachownicy</translation>
+    </message>
+    <message>
+        <source>a level with a &quot;target&quot; ends with &quot;end: setup&quot; alone, without cheese or answer</source>
+        <translation>poziom z „target” kończy się samym „end: setup”, bez sera i bez odpowiedzi</translation>
+    </message>
+    <message>
+        <source>the level is done before the solution&apos;s move %1</source>
+        <translation>poziom kończy się przed ruchem %1 rozwiązania</translation>
+    </message>
+    <message>
+        <source>the solution&apos;s move %1 is not allowed or does not stand</source>
+        <translation>ruch %1 rozwiązania jest niedozwolony albo zostaje cofnięty</translation>
+    </message>
+    <message>
+        <source>the solution does not reach the goal</source>
+        <translation>rozwiązanie nie osiąga celu</translation>
+    </message>
+    <message>
+        <source>the solution takes %1 moves, more than the %2 for three stars</source>
+        <translation>rozwiązanie wymaga %1 ruchów, więcej niż %2 na trzy gwiazdki</translation>
+    </message>
+    <message>
+        <source>there is no name for the stage &quot;%1&quot;</source>
+        <translation>nie ma nazwy dla etapu „%1”</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; has no level</source>
+        <translation>etap „%1” nie ma poziomu</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Faults in the file of the course &quot;First steps&quot;, shown to a parent or teacher who edited it. The words in quotes and the keys before a colon (position, goal, cheese, stars, answer, end, miss, solution, target) are the file&apos;s own words: keep them in English.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the level should be called &quot;%1-%2&quot;</source>
+        <translation>poziom powinien nazywać się „%1-%2”</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>nieznany klucz „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>„%1” podano dwa razy</translation>
+    </message>
+    <message>
+        <source>the level has no &quot;%1&quot;</source>
+        <translation>poziom nie ma „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a position</source>
+        <translation>„%1” nie jest pozycją</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square</source>
+        <translation>„%1” nie jest polem</translation>
+    </message>
+    <message>
+        <source>&quot;stars&quot; needs three counts of moves, each at least the one before</source>
+        <translation>„stars” wymaga trzech liczb ruchów, każda co najmniej równa poprzedniej</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither &quot;take&quot; nor a move</source>
+        <translation>„%1” nie jest ani „take”, ani ruchem</translation>
+    </message>
+    <message>
+        <source>unknown end &quot;%1&quot;</source>
+        <translation>nieznane zakończenie „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;end&quot; names no end</source>
+        <translation>„end” nie podaje zakończenia</translation>
+    </message>
+    <message>
+        <source>&quot;miss&quot; is &quot;stays&quot; or &quot;back&quot;</source>
+        <translation>„miss” to „stays” albo „back”</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A fault in the course file: %1 is the number of the line, %2 what is wrong there.</extracomment>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; is there twice</source>
+        <translation>etap „%1” występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no name for a stage</source>
+        <translation>„%1” nie jest nazwą etapu</translation>
+    </message>
+    <message>
+        <source>a level before the first stage</source>
+        <translation>poziom przed pierwszym etapem</translation>
+    </message>
+    <message>
+        <source>this line is not &quot;key: value&quot;</source>
+        <translation>ten wiersz nie ma postaci „klucz: wartość”</translation>
+    </message>
+    <message>
+        <source>a key outside a level</source>
+        <translation>klucz poza poziomem</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseGoal</name>
+    <message>
+        <source></source>
+        <comment>The goal of a level of the course &quot;First steps&quot;, for children of four to eight who are learning how the chess pieces move. Each is shown and said aloud when the level starts: short, friendly words a child understands. &quot;Cheese&quot; is what Mimble&apos;s mice love; the pieces eat it on their way.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Take the rook to every piece of cheese!</source>
+        <comment>the rook moves straight along rows and columns</comment>
+        <translation>Zaprowadź wieżę do każdego kawałka sera!</translation>
+    </message>
+    <message>
+        <source>Take the bishop to every piece of cheese!</source>
+        <comment>the bishop moves diagonally</comment>
+        <translation>Zaprowadź gońca do każdego kawałka sera!</translation>
+    </message>
+    <message>
+        <source>Take the queen to every piece of cheese!</source>
+        <comment>the queen moves straight and diagonally</comment>
+        <translation>Zaprowadź hetmana do każdego kawałka sera!</translation>
+    </message>
+    <message>
+        <source>Take the king to every piece of cheese!</source>
+        <comment>the king moves one square</comment>
+        <translation>Zaprowadź króla do każdego kawałka sera!</translation>
+    </message>
+    <message>
+        <source>Take the knight to every piece of cheese!</source>
+        <comment>the knight jumps</comment>
+        <translation>Zaprowadź skoczka do każdego kawałka sera!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the cheese! It walks straight ahead, one square at a time.</source>
+        <comment>the first level of the pawn</comment>
+        <translation>Zaprowadź piona do sera! Idzie prosto do przodu, o jedno pole naraz.</translation>
+    </message>
+    <message>
+        <source>On its very first move a pawn may take two steps. Take it to the cheese!</source>
+        <comment>the pawn&apos;s double step from its starting row</comment>
+        <translation>W swoim pierwszym ruchu pion może zrobić dwa kroki. Zaprowadź go do sera!</translation>
+    </message>
+    <message>
+        <source>Take the pawns to every piece of cheese!</source>
+        <comment>two pawns on the board</comment>
+        <translation>Zaprowadź piony do każdego kawałka sera!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row: there it becomes a new piece!</source>
+        <comment>promotion: a pawn that reaches the far side becomes a queen, rook, bishop or knight</comment>
+        <translation>Zaprowadź piona do ostatniego rzędu: tam zmieni się w nową figurę!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row, then eat all the cheese with your new piece!</source>
+        <comment>promotion, then the new piece collects cheese</comment>
+        <translation>Zaprowadź piona do ostatniego rzędu, a potem zjedz cały ser nową figurą!</translation>
+    </message>
+    <message>
+        <source>Take all the black pieces!</source>
+        <comment>the black pieces stand still and the child&apos;s pieces take them</comment>
+        <translation>Zbij wszystkie czarne figury!</translation>
+    </message>
+    <message>
+        <source>Eat the cheese, but never stop where a black piece can take you!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Zjedz ser, ale nigdy nie stawaj tam, gdzie czarna figura może cię zbić!</translation>
+    </message>
+    <message>
+        <source>Take the black pieces, but do not let them take yours!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Zbij czarne figury, ale nie daj zbić swoich!</translation>
+    </message>
+    <message>
+        <source>Give check: attack the black king!</source>
+        <comment>check (chess): the king is attacked</comment>
+        <translation>Daj szacha: zaatakuj czarnego króla!</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Move it to a safe square.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Twój król jest szachowany! Przesuń go na bezpieczne pole.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Take the piece that gives check.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Twój król jest szachowany! Zbij figurę, która daje szacha.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Put a piece in the way.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>Twój król jest szachowany! Zasłoń go figurą.</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move!</source>
+        <comment>checkmate (chess): the king is attacked and cannot escape</comment>
+        <translation>Mat w jednym ruchu!</translation>
+    </message>
+    <message>
+        <source>Castle on the king&apos;s side: the king jumps two squares towards the rook!</source>
+        <comment>castling (chess), the short side</comment>
+        <translation>Zrób krótką roszadę: król skacze o dwa pola w stronę wieży!</translation>
+    </message>
+    <message>
+        <source>Now castle on the queen&apos;s side!</source>
+        <comment>castling (chess), the long side</comment>
+        <translation>Teraz zrób długą roszadę!</translation>
+    </message>
+    <message>
+        <source>Castle! Find the side where the king is allowed to.</source>
+        <comment>castling (chess): it is not allowed on one of the two sides</comment>
+        <translation>Zrób roszadę! Znajdź stronę, w którą król może ją zrobić.</translation>
+    </message>
+    <message>
+        <source>The rook on h1 has moved before, so it cannot castle any more. Castle with the other rook!</source>
+        <comment>castling (chess) is allowed only with a king and rook that have not moved yet</comment>
+        <translation>Wieża z h1 już się ruszała, więc nie może robić roszady. Zrób roszadę drugą wieżą!</translation>
+    </message>
+    <message>
+        <source>The black pawn just jumped past yours. Take it en passant!</source>
+        <comment>en passant (chess): the capture of a pawn that has just made its double step; use the name chess books for children use in your language</comment>
+        <translation>Czarny pion właśnie przeskoczył obok twojego. Zbij go w przelocie!</translation>
+    </message>
+    <message>
+        <source>Step forward with your pawn, then take the black pawn en passant!</source>
+        <comment>en passant (chess); the black pawn makes its double step after the child&apos;s move</comment>
+        <translation>Przesuń swojego piona do przodu, a potem zbij czarnego piona w przelocie!</translation>
+    </message>
+    <message>
+        <source>Find the move after which Black cannot move and is not in check: that is stalemate!</source>
+        <comment>stalemate (chess): a draw, the side to move has no move and is not in check</comment>
+        <translation>Znajdź ruch, po którym czarne nie mogą się ruszyć i nie są szachowane: to jest pat!</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move, but watch out: no stalemate!</source>
+        <comment>checkmate and stalemate (chess)</comment>
+        <translation>Mat w jednym ruchu, ale uwaga: żadnego pata!</translation>
+    </message>
+    <message>
+        <source>Eat all the cheese, but always leave the black king a square to go to!</source>
+        <comment>a king with no move and no check is stalemate, a draw</comment>
+        <translation>Zjedz cały ser, ale zawsze zostaw czarnemu królowi pole, na które może pójść!</translation>
+    </message>
+    <message>
+        <source>Put the white pawns on their row!</source>
+        <comment>setting up the chess board: the child places pieces on their starting squares</comment>
+        <translation>Ustaw białe piony w ich rzędzie!</translation>
+    </message>
+    <message>
+        <source>Put the rooks, knights and bishops in their places!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Ustaw wieże, skoczki i gońce na ich miejscach!</translation>
+    </message>
+    <message>
+        <source>Put the queen on her own colour and the king beside her!</source>
+        <comment>setting up the chess board: the white queen stands on a light square</comment>
+        <translation>Ustaw hetmana na polu jego koloru, a króla obok niego!</translation>
+    </message>
+    <message>
+        <source>Now set up the black pieces!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Teraz ustaw czarne figury!</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseLoad</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent or teacher when the file of the course &quot;First steps&quot; installed with the program cannot be used.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The course file %1 cannot be read (%2). The course built into the program is used.</source>
+        <translation>Nie można odczytać pliku kursu %1 (%2). Używany jest kurs wbudowany w program.</translation>
+    </message>
+    <message>
+        <source>The course file %1 has a fault, so the course built into the program is used. %2</source>
+        <extracomment>%1 is the file, %2 its first fault (&quot;Line 12: ...&quot;).</extracomment>
+        <translation>Plik kursu %1 zawiera błąd, więc używany jest kurs wbudowany w program. %2</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStage</name>
+    <message>
+        <source></source>
+        <comment>The name of a stage of the course &quot;First steps&quot; on the map of stages: a few words, said aloud too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook</source>
+        <comment>the chess piece</comment>
+        <translation>Wieża</translation>
+    </message>
+    <message>
+        <source>The bishop</source>
+        <comment>the chess piece</comment>
+        <translation>Goniec</translation>
+    </message>
+    <message>
+        <source>The queen</source>
+        <comment>the chess piece</comment>
+        <translation>Hetman</translation>
+    </message>
+    <message>
+        <source>The king</source>
+        <comment>the chess piece</comment>
+        <translation>Król</translation>
+    </message>
+    <message>
+        <source>The knight</source>
+        <comment>the chess piece, the horse</comment>
+        <translation>Skoczek</translation>
+    </message>
+    <message>
+        <source>The pawn</source>
+        <comment>the chess piece</comment>
+        <translation>Pion</translation>
+    </message>
+    <message>
+        <source>Taking</source>
+        <comment>taking the other side&apos;s pieces</comment>
+        <translation>Bicie</translation>
+    </message>
+    <message>
+        <source>Keep them safe</source>
+        <comment>keeping one&apos;s pieces where they cannot be taken</comment>
+        <translation>Bezpieczne figury</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <comment>check (chess)</comment>
+        <translation>Szach</translation>
+    </message>
+    <message>
+        <source>Out of check</source>
+        <comment>getting one&apos;s king out of check</comment>
+        <translation>Ucieczka przed szachem</translation>
+    </message>
+    <message>
+        <source>Checkmate</source>
+        <comment>checkmate (chess)</comment>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <source>Castling</source>
+        <comment>castling (chess)</comment>
+        <translation>Roszada</translation>
+    </message>
+    <message>
+        <source>En passant</source>
+        <comment>en passant (chess), as chess books name it</comment>
+        <translation>Bicie w przelocie</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <comment>stalemate (chess), a draw</comment>
+        <translation>Pat</translation>
+    </message>
+    <message>
+        <source>Setting up the board</source>
+        <comment>placing the pieces on their starting squares</comment>
+        <translation>Ustawianie szachownicy</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStars</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent when the file that keeps a child&apos;s stars of the course &quot;First steps&quot; cannot be read or written. %1 is the file, %2 the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The stars file %1 cannot be read (%2). The course opens without its stars, and new stars are not written over the file.</source>
+        <translation>Nie można odczytać pliku gwiazdek %1 (%2). Kurs otwiera się bez gwiazdek, a nowe gwiazdki nie są zapisywane w miejsce tego pliku.</translation>
+    </message>
+    <message>
+        <source>Some lines of the stars file %1 could not be read. The stars of the other lines are kept.</source>
+        <translation>Niektórych wierszy pliku gwiazdek %1 nie udało się odczytać. Gwiazdki z pozostałych wierszy zostają zachowane.</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is in use by another program. The new stars are kept while the program runs.</source>
+        <translation>Plik gwiazdek %1 jest używany przez inny program. Nowe gwiazdki są przechowywane, dopóki program działa.</translation>
+    </message>
+    <message>
+        <source>The stars could not be written to %1 (%2). They are kept while the program runs.</source>
+        <translation>Nie udało się zapisać gwiazdek w %1 (%2). Są przechowywane, dopóki program działa.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>do folderu nie można zapisywać</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is damaged and could not be copied aside, so it is not written over. The new stars are kept while the program runs.</source>
+        <translation>Plik gwiazdek %1 jest uszkodzony i nie udało się go skopiować obok, więc nie zostanie nadpisany. Nowe gwiazdki są przechowywane, dopóki program działa.</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseWords</name>
+    <message>
+        <source></source>
+        <comment>What the course &quot;First steps&quot; says to a child of four to eight after a move: shown and said aloud. Friendly and short, never blaming; the child plays the white pieces.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook moves straight ahead, back or to the side, as far as it likes.</source>
+        <translation>Wieża chodzi prosto: do przodu, do tyłu albo w bok, tak daleko, jak chce.</translation>
+    </message>
+    <message>
+        <source>The bishop moves diagonally, as far as it likes.</source>
+        <translation>Goniec chodzi po skosie, tak daleko, jak chce.</translation>
+    </message>
+    <message>
+        <source>The queen moves straight or diagonally, as far as she likes.</source>
+        <translation>Hetman chodzi prosto albo po skosie, tak daleko, jak chce.</translation>
+    </message>
+    <message>
+        <source>The king moves just one square, in any direction.</source>
+        <translation>Król chodzi tylko o jedno pole, w dowolną stronę.</translation>
+    </message>
+    <message>
+        <source>The knight jumps: two squares one way, then one square to the side.</source>
+        <translation>Skoczek skacze: dwa pola w jedną stronę, potem jedno pole w bok.</translation>
+    </message>
+    <message>
+        <source>The pawn walks straight ahead and takes diagonally forward.</source>
+        <extracomment>How a pawn moves (chess).</extracomment>
+        <translation>Pion idzie prosto do przodu, a bije po skosie do przodu.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your queen! Let&apos;s start again and keep her safe.</source>
+        <translation>Och nie, czarne zbiły twojego hetmana! Zacznijmy od nowa i pilnuj go dobrze.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your rook! Let&apos;s start again and keep it safe.</source>
+        <translation>Och nie, czarne zbiły twoją wieżę! Zacznijmy od nowa i pilnuj jej dobrze.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your bishop! Let&apos;s start again and keep it safe.</source>
+        <translation>Och nie, czarne zbiły twojego gońca! Zacznijmy od nowa i pilnuj go dobrze.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your knight! Let&apos;s start again and keep it safe.</source>
+        <translation>Och nie, czarne zbiły twojego skoczka! Zacznijmy od nowa i pilnuj go dobrze.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your pawn! Let&apos;s start again and keep it safe.</source>
+        <translation>Och nie, czarne zbiły twojego piona! Zacznijmy od nowa i pilnuj go dobrze.</translation>
+    </message>
+    <message>
+        <source>The rooks stand in the corners.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where it does not start.</extracomment>
+        <translation>Wieże stoją w rogach.</translation>
+    </message>
+    <message>
+        <source>The knights stand next to the rooks.</source>
+        <translation>Skoczki stoją obok wież.</translation>
+    </message>
+    <message>
+        <source>The bishops stand next to the knights.</source>
+        <translation>Gońce stoją obok skoczków.</translation>
+    </message>
+    <message>
+        <source>The queen stands on the middle square of her own colour.</source>
+        <translation>Hetman stoi na środkowym polu swojego koloru.</translation>
+    </message>
+    <message>
+        <source>The king stands in the middle, next to the queen.</source>
+        <translation>Król stoi na środku, obok hetmana.</translation>
+    </message>
+    <message>
+        <source>The pawns stand in the row in front of the other pieces.</source>
+        <translation>Piony stoją w rzędzie przed pozostałymi figurami.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Dobra robota!</translation>
+    </message>
+    <message>
+        <source>Hooray, you did it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Hura, udało ci się!</translation>
+    </message>
+    <message>
+        <source>Super!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Super!</translation>
+    </message>
+    <message>
+        <source>Great, that&apos;s it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Świetnie, właśnie tak!</translation>
+    </message>
+    <message>
+        <source>Yum!</source>
+        <extracomment>Said when a piece eats a piece of cheese.</extracomment>
+        <translation>Mniam!</translation>
+    </message>
+    <message>
+        <source>You play the white pieces. Move one of them!</source>
+        <extracomment>The child tried to move a black piece or an empty square.</extracomment>
+        <translation>Grasz białymi figurami. Rusz którąś z nich!</translation>
+    </message>
+    <message>
+        <source>One of your own pieces stands there already.</source>
+        <extracomment>The child tried to move a piece onto a square where another white piece stands.</extracomment>
+        <translation>Tam stoi już jedna z twoich figur.</translation>
+    </message>
+    <message>
+        <source>Another piece is in the way.</source>
+        <translation>Inna figura stoi na drodze.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! First get it out of check.</source>
+        <extracomment>Check (chess): the child&apos;s king is attacked and the move does not help it.</extracomment>
+        <translation>Twój król jest szachowany! Najpierw uwolnij go od szacha.</translation>
+    </message>
+    <message>
+        <source>Not there: your king would be in check!</source>
+        <translation>Nie tam: twój król byłby szachowany!</translation>
+    </message>
+    <message>
+        <source>The king may not castle out of check, through check or into check.</source>
+        <extracomment>Castling (chess) is not allowed while the king is attacked or when it would cross or land on an attacked square.</extracomment>
+        <translation>Król nie może robić roszady, gdy jest szachowany, ani przechodzić przez atakowane pole, ani stanąć w szachu.</translation>
+    </message>
+    <message>
+        <source>This king and rook cannot castle any more: one of them has moved already.</source>
+        <translation>Ten król i ta wieża nie mogą już zrobić roszady: jedno z nich już się ruszało.</translation>
+    </message>
+    <message>
+        <source>That is not check yet. Attack the black king!</source>
+        <translation>To jeszcze nie szach. Zaatakuj czarnego króla!</translation>
+    </message>
+    <message>
+        <source>That is not checkmate yet. Look again!</source>
+        <translation>To jeszcze nie mat. Popatrz jeszcze raz!</translation>
+    </message>
+    <message>
+        <source>Check! But the king can still get away. Look again!</source>
+        <translation>Szach! Ale król może jeszcze uciec. Popatrz jeszcze raz!</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you take the piece that gives check?</source>
+        <translation>Twój król jest teraz bezpieczny, ale czy umiesz zbić figurę, która daje szacha?</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you put a piece in the way?</source>
+        <translation>Twój król jest teraz bezpieczny, ale czy umiesz zasłonić go figurą?</translation>
+    </message>
+    <message>
+        <source>To castle, move the king two squares towards a rook.</source>
+        <translation>Żeby zrobić roszadę, przesuń króla o dwa pola w stronę wieży.</translation>
+    </message>
+    <message>
+        <source>Take the black pawn en passant: your pawn goes to the square it jumped over.</source>
+        <extracomment>En passant (chess): the pawn that takes goes to the square the black pawn jumped over.</extracomment>
+        <translation>Zbij czarnego piona w przelocie: twój pion idzie na pole, które on przeskoczył.</translation>
+    </message>
+    <message>
+        <source>Black can still move. Look for a move that leaves it none, without check!</source>
+        <translation>Czarne mogą się jeszcze ruszyć. Poszukaj ruchu, po którym nie będą miały żadnego, bez szacha!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, so the game would be a draw. Try another move!</source>
+        <extracomment>Stalemate (chess): the side to move has no move and is not in check; the game is a draw.</extracomment>
+        <translation>Pat! Czarne nie mogą się ruszyć, więc byłby remis. Spróbuj innego ruchu!</translation>
+    </message>
+    <message>
+        <source>Good try! Look again.</source>
+        <translation>Dobra próba! Popatrz jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>That was a long way round. Let&apos;s start this level again!</source>
+        <translation>To była długa droga naokoło. Zacznijmy ten poziom od nowa!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, and the game is a draw. Let&apos;s start again!</source>
+        <translation>Pat! Czarne nie mogą się ruszyć i jest remis. Zacznijmy od nowa!</translation>
+    </message>
+    <message>
+        <source>Checkmate! But this time the goal is another one. Let&apos;s start again!</source>
+        <translation>Mat! Ale tym razem cel jest inny. Zacznijmy od nowa!</translation>
+    </message>
+    <message>
+        <source>You have no move left. Let&apos;s start again!</source>
+        <translation>Nie masz już żadnego ruchu. Zacznijmy od nowa!</translation>
+    </message>
+    <message>
+        <source>Another piece stands there already.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where another piece stands.</extracomment>
+        <translation>Tam stoi już inna figura.</translation>
+    </message>
+    <message>
+        <source>Three stars! Perfect!</source>
+        <extracomment>A level of the course is done in the fewest moves: three stars, the most there are.</extracomment>
+        <translation>Trzy gwiazdki! Doskonale!</translation>
+    </message>
+    <message>
+        <source>Two stars! Can you do it in fewer moves?</source>
+        <extracomment>A level done with a few moves more than the fewest.</extracomment>
+        <translation>Dwie gwiazdki! Dasz radę w mniejszej liczbie ruchów?</translation>
+    </message>
+    <message>
+        <source>One star! Play it again with fewer moves for more stars.</source>
+        <extracomment>A level done with many moves more than the fewest.</extracomment>
+        <translation>Jedna gwiazdka! Zagraj jeszcze raz w mniejszej liczbie ruchów, a dostaniesz więcej gwiazdek.</translation>
+    </message>
+</context>
+<context>
     <name>mimble::PlayBoard</name>
     <message>
         <source></source>

@@ -577,6 +577,659 @@
     </message>
 </context>
 <context>
+    <name>mimble::CourseFile</name>
+    <message>
+        <source>there is no goal sentence &quot;%1&quot;</source>
+        <translation>não existe a frase de objetivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a pawn stands on %1, on the first or last row</source>
+        <translation>há um peão em %1, na primeira ou na última fileira</translation>
+    </message>
+    <message>
+        <source>a side has more than one king</source>
+        <translation>um lado tem mais de um rei</translation>
+    </message>
+    <message>
+        <source>White must be to move</source>
+        <translation>as brancas devem ter a vez</translation>
+    </message>
+    <message>
+        <source>Black is in check while White is to move</source>
+        <translation>as pretas estão em xeque quando é a vez das brancas</translation>
+    </message>
+    <message>
+        <source>White has no move</source>
+        <translation>as brancas não têm lance</translation>
+    </message>
+    <message>
+        <source>the cheese on %1 lies under a piece or twice</source>
+        <translation>o queijo em %1 está debaixo de uma peça ou repetido</translation>
+    </message>
+    <message>
+        <source>a level with cheese ends when it is eaten (&quot;end: cheese&quot;), and only such a level</source>
+        <translation>um nível com queijo termina quando ele é comido (&quot;end: cheese&quot;), e só um nível assim</translation>
+    </message>
+    <message>
+        <source>&quot;end: setup&quot; is for a level with a &quot;target&quot;</source>
+        <translation>&quot;end: setup&quot; é para um nível com &quot;target&quot;</translation>
+    </message>
+    <message>
+        <source>the piece on %1 is not on the target board</source>
+        <translation>a peça em %1 não está no tabuleiro a montar</translation>
+    </message>
+    <message>
+        <source>a level with a &quot;target&quot; ends with &quot;end: setup&quot; alone, without cheese or answer</source>
+        <translation>um nível com &quot;target&quot; termina só com &quot;end: setup&quot;, sem queijo nem resposta</translation>
+    </message>
+    <message>
+        <source>the level is done before the solution&apos;s move %1</source>
+        <translation>o nível termina antes do lance %1 da solução</translation>
+    </message>
+    <message>
+        <source>the solution&apos;s move %1 is not allowed or does not stand</source>
+        <translation>o lance %1 da solução não é permitido ou não fica</translation>
+    </message>
+    <message>
+        <source>the solution does not reach the goal</source>
+        <translation>a solução não alcança o objetivo</translation>
+    </message>
+    <message>
+        <source>the solution takes %1 moves, more than the %2 for three stars</source>
+        <translation>a solução leva %1 lances, mais que os %2 para três estrelas</translation>
+    </message>
+    <message>
+        <source>there is no name for the stage &quot;%1&quot;</source>
+        <translation>não há nome para a etapa &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; has no level</source>
+        <translation>a etapa &quot;%1&quot; não tem nenhum nível</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Faults in the file of the course &quot;First steps&quot;, shown to a parent or teacher who edited it. The words in quotes and the keys before a colon (position, goal, cheese, stars, answer, end, miss, solution, target) are the file&apos;s own words: keep them in English.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the level should be called &quot;%1-%2&quot;</source>
+        <translation>o nível deveria se chamar &quot;%1-%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>chave desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>&quot;%1&quot; aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the level has no &quot;%1&quot;</source>
+        <translation>falta &quot;%1&quot; no nível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a position</source>
+        <translation>&quot;%1&quot; não é uma posição</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square</source>
+        <translation>&quot;%1&quot; não é uma casa</translation>
+    </message>
+    <message>
+        <source>&quot;stars&quot; needs three counts of moves, each at least the one before</source>
+        <translation>&quot;stars&quot; precisa de três números de lances, cada um pelo menos igual ao anterior</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither &quot;take&quot; nor a move</source>
+        <translation>&quot;%1&quot; não é &quot;take&quot; nem um lance</translation>
+    </message>
+    <message>
+        <source>unknown end &quot;%1&quot;</source>
+        <translation>fim desconhecido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;end&quot; names no end</source>
+        <translation>&quot;end&quot; não indica nenhum fim</translation>
+    </message>
+    <message>
+        <source>&quot;miss&quot; is &quot;stays&quot; or &quot;back&quot;</source>
+        <translation>&quot;miss&quot; é &quot;stays&quot; ou &quot;back&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A fault in the course file: %1 is the number of the line, %2 what is wrong there.</extracomment>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>the stage &quot;%1&quot; is there twice</source>
+        <translation>a etapa &quot;%1&quot; aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no name for a stage</source>
+        <translation>&quot;%1&quot; não é um nome de etapa</translation>
+    </message>
+    <message>
+        <source>a level before the first stage</source>
+        <translation>um nível antes da primeira etapa</translation>
+    </message>
+    <message>
+        <source>this line is not &quot;key: value&quot;</source>
+        <translation>esta linha não é &quot;chave: valor&quot;</translation>
+    </message>
+    <message>
+        <source>a key outside a level</source>
+        <translation>uma chave fora de um nível</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseGoal</name>
+    <message>
+        <source></source>
+        <comment>The goal of a level of the course &quot;First steps&quot;, for children of four to eight who are learning how the chess pieces move. Each is shown and said aloud when the level starts: short, friendly words a child understands. &quot;Cheese&quot; is what Mimble&apos;s mice love; the pieces eat it on their way.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Take the rook to every piece of cheese!</source>
+        <comment>the rook moves straight along rows and columns</comment>
+        <translation>Leve a torre até cada pedaço de queijo!</translation>
+    </message>
+    <message>
+        <source>Take the bishop to every piece of cheese!</source>
+        <comment>the bishop moves diagonally</comment>
+        <translation>Leve o bispo até cada pedaço de queijo!</translation>
+    </message>
+    <message>
+        <source>Take the queen to every piece of cheese!</source>
+        <comment>the queen moves straight and diagonally</comment>
+        <translation>Leve a dama até cada pedaço de queijo!</translation>
+    </message>
+    <message>
+        <source>Take the king to every piece of cheese!</source>
+        <comment>the king moves one square</comment>
+        <translation>Leve o rei até cada pedaço de queijo!</translation>
+    </message>
+    <message>
+        <source>Take the knight to every piece of cheese!</source>
+        <comment>the knight jumps</comment>
+        <translation>Leve o cavalo até cada pedaço de queijo!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the cheese! It walks straight ahead, one square at a time.</source>
+        <comment>the first level of the pawn</comment>
+        <translation>Leve o peão até o queijo! Ele anda reto para a frente, uma casa de cada vez.</translation>
+    </message>
+    <message>
+        <source>On its very first move a pawn may take two steps. Take it to the cheese!</source>
+        <comment>the pawn&apos;s double step from its starting row</comment>
+        <translation>No seu primeiro lance, um peão pode dar dois passos. Leve-o até o queijo!</translation>
+    </message>
+    <message>
+        <source>Take the pawns to every piece of cheese!</source>
+        <comment>two pawns on the board</comment>
+        <translation>Leve os peões até cada pedaço de queijo!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row: there it becomes a new piece!</source>
+        <comment>promotion: a pawn that reaches the far side becomes a queen, rook, bishop or knight</comment>
+        <translation>Leve o peão até a última fileira: lá ele vira uma peça nova!</translation>
+    </message>
+    <message>
+        <source>Take the pawn to the last row, then eat all the cheese with your new piece!</source>
+        <comment>promotion, then the new piece collects cheese</comment>
+        <translation>Leve o peão até a última fileira e depois coma todo o queijo com a sua peça nova!</translation>
+    </message>
+    <message>
+        <source>Take all the black pieces!</source>
+        <comment>the black pieces stand still and the child&apos;s pieces take them</comment>
+        <translation>Capture todas as peças pretas!</translation>
+    </message>
+    <message>
+        <source>Eat the cheese, but never stop where a black piece can take you!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Coma o queijo, mas nunca pare onde uma peça preta possa capturar você!</translation>
+    </message>
+    <message>
+        <source>Take the black pieces, but do not let them take yours!</source>
+        <comment>Black takes a piece that is left where it can be taken</comment>
+        <translation>Capture as peças pretas, mas não deixe que elas capturem as suas!</translation>
+    </message>
+    <message>
+        <source>Give check: attack the black king!</source>
+        <comment>check (chess): the king is attacked</comment>
+        <translation>Dê xeque: ataque o rei preto!</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Move it to a safe square.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>O seu rei está em xeque! Leve-o para uma casa segura.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Take the piece that gives check.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>O seu rei está em xeque! Capture a peça que dá xeque.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! Put a piece in the way.</source>
+        <comment>check (chess): the child&apos;s king is attacked</comment>
+        <translation>O seu rei está em xeque! Coloque uma peça no caminho.</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move!</source>
+        <comment>checkmate (chess): the king is attacked and cannot escape</comment>
+        <translation>Xeque-mate em um lance!</translation>
+    </message>
+    <message>
+        <source>Castle on the king&apos;s side: the king jumps two squares towards the rook!</source>
+        <comment>castling (chess), the short side</comment>
+        <translation>Faça o roque pequeno: o rei pula duas casas em direção à torre!</translation>
+    </message>
+    <message>
+        <source>Now castle on the queen&apos;s side!</source>
+        <comment>castling (chess), the long side</comment>
+        <translation>Agora faça o roque grande!</translation>
+    </message>
+    <message>
+        <source>Castle! Find the side where the king is allowed to.</source>
+        <comment>castling (chess): it is not allowed on one of the two sides</comment>
+        <translation>Faça o roque! Descubra o lado para onde o rei pode ir.</translation>
+    </message>
+    <message>
+        <source>The rook on h1 has moved before, so it cannot castle any more. Castle with the other rook!</source>
+        <comment>castling (chess) is allowed only with a king and rook that have not moved yet</comment>
+        <translation>A torre em h1 já se moveu, então não pode mais fazer o roque. Faça o roque com a outra torre!</translation>
+    </message>
+    <message>
+        <source>The black pawn just jumped past yours. Take it en passant!</source>
+        <comment>en passant (chess): the capture of a pawn that has just made its double step; use the name chess books for children use in your language</comment>
+        <translation>O peão preto acabou de pular ao lado do seu. Capture-o en passant!</translation>
+    </message>
+    <message>
+        <source>Step forward with your pawn, then take the black pawn en passant!</source>
+        <comment>en passant (chess); the black pawn makes its double step after the child&apos;s move</comment>
+        <translation>Avance o seu peão e depois capture o peão preto en passant!</translation>
+    </message>
+    <message>
+        <source>Find the move after which Black cannot move and is not in check: that is stalemate!</source>
+        <comment>stalemate (chess): a draw, the side to move has no move and is not in check</comment>
+        <translation>Encontre o lance depois do qual as pretas não podem jogar e não estão em xeque: isso é afogamento!</translation>
+    </message>
+    <message>
+        <source>Checkmate in one move, but watch out: no stalemate!</source>
+        <comment>checkmate and stalemate (chess)</comment>
+        <translation>Xeque-mate em um lance, mas cuidado: nada de afogamento!</translation>
+    </message>
+    <message>
+        <source>Eat all the cheese, but always leave the black king a square to go to!</source>
+        <comment>a king with no move and no check is stalemate, a draw</comment>
+        <translation>Coma todo o queijo, mas deixe sempre uma casa para o rei preto ir!</translation>
+    </message>
+    <message>
+        <source>Put the white pawns on their row!</source>
+        <comment>setting up the chess board: the child places pieces on their starting squares</comment>
+        <translation>Coloque os peões brancos na fileira deles!</translation>
+    </message>
+    <message>
+        <source>Put the rooks, knights and bishops in their places!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Coloque as torres, os cavalos e os bispos nos seus lugares!</translation>
+    </message>
+    <message>
+        <source>Put the queen on her own colour and the king beside her!</source>
+        <comment>setting up the chess board: the white queen stands on a light square</comment>
+        <translation>Coloque a dama na sua cor e o rei ao lado dela!</translation>
+    </message>
+    <message>
+        <source>Now set up the black pieces!</source>
+        <comment>setting up the chess board</comment>
+        <translation>Agora monte as peças pretas!</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseLoad</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent or teacher when the file of the course &quot;First steps&quot; installed with the program cannot be used.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The course file %1 cannot be read (%2). The course built into the program is used.</source>
+        <translation>Não é possível ler o arquivo do curso %1 (%2). É usado o curso que vem no programa.</translation>
+    </message>
+    <message>
+        <source>The course file %1 has a fault, so the course built into the program is used. %2</source>
+        <extracomment>%1 is the file, %2 its first fault (&quot;Line 12: ...&quot;).</extracomment>
+        <translation>O arquivo do curso %1 tem um erro, então é usado o curso que vem no programa. %2</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStage</name>
+    <message>
+        <source></source>
+        <comment>The name of a stage of the course &quot;First steps&quot; on the map of stages: a few words, said aloud too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook</source>
+        <comment>the chess piece</comment>
+        <translation>A torre</translation>
+    </message>
+    <message>
+        <source>The bishop</source>
+        <comment>the chess piece</comment>
+        <translation>O bispo</translation>
+    </message>
+    <message>
+        <source>The queen</source>
+        <comment>the chess piece</comment>
+        <translation>A dama</translation>
+    </message>
+    <message>
+        <source>The king</source>
+        <comment>the chess piece</comment>
+        <translation>O rei</translation>
+    </message>
+    <message>
+        <source>The knight</source>
+        <comment>the chess piece, the horse</comment>
+        <translation>O cavalo</translation>
+    </message>
+    <message>
+        <source>The pawn</source>
+        <comment>the chess piece</comment>
+        <translation>O peão</translation>
+    </message>
+    <message>
+        <source>Taking</source>
+        <comment>taking the other side&apos;s pieces</comment>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>Keep them safe</source>
+        <comment>keeping one&apos;s pieces where they cannot be taken</comment>
+        <translation>Em segurança</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <comment>check (chess)</comment>
+        <translation>Xeque</translation>
+    </message>
+    <message>
+        <source>Out of check</source>
+        <comment>getting one&apos;s king out of check</comment>
+        <translation>Sair do xeque</translation>
+    </message>
+    <message>
+        <source>Checkmate</source>
+        <comment>checkmate (chess)</comment>
+        <translation>Xeque-mate</translation>
+    </message>
+    <message>
+        <source>Castling</source>
+        <comment>castling (chess)</comment>
+        <translation>O roque</translation>
+    </message>
+    <message>
+        <source>En passant</source>
+        <comment>en passant (chess), as chess books name it</comment>
+        <translation>En passant</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <comment>stalemate (chess), a draw</comment>
+        <translation>Afogamento</translation>
+    </message>
+    <message>
+        <source>Setting up the board</source>
+        <comment>placing the pieces on their starting squares</comment>
+        <translation>Montar o tabuleiro</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseStars</name>
+    <message>
+        <source></source>
+        <comment>Messages to a parent when the file that keeps a child&apos;s stars of the course &quot;First steps&quot; cannot be read or written. %1 is the file, %2 the system&apos;s reason.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The stars file %1 cannot be read (%2). The course opens without its stars, and new stars are not written over the file.</source>
+        <translation>Não é possível ler o arquivo de estrelas %1 (%2). O curso abre sem as suas estrelas, e as estrelas novas não são gravadas por cima do arquivo.</translation>
+    </message>
+    <message>
+        <source>Some lines of the stars file %1 could not be read. The stars of the other lines are kept.</source>
+        <translation>Algumas linhas do arquivo de estrelas %1 não puderam ser lidas. As estrelas das outras linhas são mantidas.</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is in use by another program. The new stars are kept while the program runs.</source>
+        <translation>O arquivo de estrelas %1 está sendo usado por outro programa. As estrelas novas são mantidas enquanto o programa estiver aberto.</translation>
+    </message>
+    <message>
+        <source>The stars could not be written to %1 (%2). They are kept while the program runs.</source>
+        <translation>Não foi possível gravar as estrelas em %1 (%2). Elas são mantidas enquanto o programa estiver aberto.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>não é possível gravar na pasta</translation>
+    </message>
+    <message>
+        <source>The stars file %1 is damaged and could not be copied aside, so it is not written over. The new stars are kept while the program runs.</source>
+        <translation>O arquivo de estrelas %1 está danificado e não pôde ser copiado à parte, então não é substituído. As estrelas novas são mantidas enquanto o programa estiver aberto.</translation>
+    </message>
+</context>
+<context>
+    <name>mimble::CourseWords</name>
+    <message>
+        <source></source>
+        <comment>What the course &quot;First steps&quot; says to a child of four to eight after a move: shown and said aloud. Friendly and short, never blaming; the child plays the white pieces.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The rook moves straight ahead, back or to the side, as far as it likes.</source>
+        <translation>A torre anda em linha reta, para a frente, para trás ou para o lado, até onde quiser.</translation>
+    </message>
+    <message>
+        <source>The bishop moves diagonally, as far as it likes.</source>
+        <translation>O bispo anda na diagonal, até onde quiser.</translation>
+    </message>
+    <message>
+        <source>The queen moves straight or diagonally, as far as she likes.</source>
+        <translation>A dama anda reto ou na diagonal, até onde quiser.</translation>
+    </message>
+    <message>
+        <source>The king moves just one square, in any direction.</source>
+        <translation>O rei anda só uma casa, em qualquer direção.</translation>
+    </message>
+    <message>
+        <source>The knight jumps: two squares one way, then one square to the side.</source>
+        <translation>O cavalo pula: duas casas para um lado e depois uma casa para o lado.</translation>
+    </message>
+    <message>
+        <source>The pawn walks straight ahead and takes diagonally forward.</source>
+        <extracomment>How a pawn moves (chess).</extracomment>
+        <translation>O peão anda reto para a frente e captura na diagonal para a frente.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your queen! Let&apos;s start again and keep her safe.</source>
+        <translation>Ah, não, as pretas capturaram a sua dama! Vamos começar de novo e deixá-la em segurança.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your rook! Let&apos;s start again and keep it safe.</source>
+        <translation>Ah, não, as pretas capturaram a sua torre! Vamos começar de novo e deixá-la em segurança.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your bishop! Let&apos;s start again and keep it safe.</source>
+        <translation>Ah, não, as pretas capturaram o seu bispo! Vamos começar de novo e deixá-lo em segurança.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your knight! Let&apos;s start again and keep it safe.</source>
+        <translation>Ah, não, as pretas capturaram o seu cavalo! Vamos começar de novo e deixá-lo em segurança.</translation>
+    </message>
+    <message>
+        <source>Oh no, Black took your pawn! Let&apos;s start again and keep it safe.</source>
+        <translation>Ah, não, as pretas capturaram o seu peão! Vamos começar de novo e deixá-lo em segurança.</translation>
+    </message>
+    <message>
+        <source>The rooks stand in the corners.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where it does not start.</extracomment>
+        <translation>As torres ficam nos cantos.</translation>
+    </message>
+    <message>
+        <source>The knights stand next to the rooks.</source>
+        <translation>Os cavalos ficam ao lado das torres.</translation>
+    </message>
+    <message>
+        <source>The bishops stand next to the knights.</source>
+        <translation>Os bispos ficam ao lado dos cavalos.</translation>
+    </message>
+    <message>
+        <source>The queen stands on the middle square of her own colour.</source>
+        <translation>A dama fica na casa do meio da sua cor.</translation>
+    </message>
+    <message>
+        <source>The king stands in the middle, next to the queen.</source>
+        <translation>O rei fica no meio, ao lado da dama.</translation>
+    </message>
+    <message>
+        <source>The pawns stand in the row in front of the other pieces.</source>
+        <translation>Os peões ficam na fileira em frente das outras peças.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Muito bem!</translation>
+    </message>
+    <message>
+        <source>Hooray, you did it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Oba, você conseguiu!</translation>
+    </message>
+    <message>
+        <source>Super!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Demais!</translation>
+    </message>
+    <message>
+        <source>Great, that&apos;s it!</source>
+        <comment>said when a level of the course is done</comment>
+        <translation>Ótimo, é isso aí!</translation>
+    </message>
+    <message>
+        <source>Yum!</source>
+        <extracomment>Said when a piece eats a piece of cheese.</extracomment>
+        <translation>Nham!</translation>
+    </message>
+    <message>
+        <source>You play the white pieces. Move one of them!</source>
+        <extracomment>The child tried to move a black piece or an empty square.</extracomment>
+        <translation>Você joga com as peças brancas. Mova uma delas!</translation>
+    </message>
+    <message>
+        <source>One of your own pieces stands there already.</source>
+        <extracomment>The child tried to move a piece onto a square where another white piece stands.</extracomment>
+        <translation>Já tem uma das suas próprias peças ali.</translation>
+    </message>
+    <message>
+        <source>Another piece is in the way.</source>
+        <translation>Outra peça está no caminho.</translation>
+    </message>
+    <message>
+        <source>Your king is in check! First get it out of check.</source>
+        <extracomment>Check (chess): the child&apos;s king is attacked and the move does not help it.</extracomment>
+        <translation>O seu rei está em xeque! Primeiro tire-o do xeque.</translation>
+    </message>
+    <message>
+        <source>Not there: your king would be in check!</source>
+        <translation>Aí não: o seu rei ficaria em xeque!</translation>
+    </message>
+    <message>
+        <source>The king may not castle out of check, through check or into check.</source>
+        <extracomment>Castling (chess) is not allowed while the king is attacked or when it would cross or land on an attacked square.</extracomment>
+        <translation>O rei não pode fazer o roque estando em xeque, passando por uma casa atacada nem indo para o xeque.</translation>
+    </message>
+    <message>
+        <source>This king and rook cannot castle any more: one of them has moved already.</source>
+        <translation>Este rei e esta torre não podem mais fazer o roque: um dos dois já se moveu.</translation>
+    </message>
+    <message>
+        <source>That is not check yet. Attack the black king!</source>
+        <translation>Isso ainda não é xeque. Ataque o rei preto!</translation>
+    </message>
+    <message>
+        <source>That is not checkmate yet. Look again!</source>
+        <translation>Isso ainda não é xeque-mate. Olhe de novo!</translation>
+    </message>
+    <message>
+        <source>Check! But the king can still get away. Look again!</source>
+        <translation>Xeque! Mas o rei ainda consegue escapar. Olhe de novo!</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you take the piece that gives check?</source>
+        <translation>O seu rei está seguro agora, mas você consegue capturar a peça que dá xeque?</translation>
+    </message>
+    <message>
+        <source>Your king is safe now, but can you put a piece in the way?</source>
+        <translation>O seu rei está seguro agora, mas você consegue colocar uma peça no caminho?</translation>
+    </message>
+    <message>
+        <source>To castle, move the king two squares towards a rook.</source>
+        <translation>Para fazer o roque, mova o rei duas casas em direção a uma torre.</translation>
+    </message>
+    <message>
+        <source>Take the black pawn en passant: your pawn goes to the square it jumped over.</source>
+        <extracomment>En passant (chess): the pawn that takes goes to the square the black pawn jumped over.</extracomment>
+        <translation>Capture o peão preto en passant: o seu peão vai para a casa que ele pulou.</translation>
+    </message>
+    <message>
+        <source>Black can still move. Look for a move that leaves it none, without check!</source>
+        <translation>As pretas ainda podem jogar. Procure um lance que não deixe nenhum para elas, sem xeque!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, so the game would be a draw. Try another move!</source>
+        <extracomment>Stalemate (chess): the side to move has no move and is not in check; the game is a draw.</extracomment>
+        <translation>Afogamento! As pretas não podem jogar, então a partida seria empate. Tente outro lance!</translation>
+    </message>
+    <message>
+        <source>Good try! Look again.</source>
+        <translation>Boa tentativa! Olhe de novo.</translation>
+    </message>
+    <message>
+        <source>That was a long way round. Let&apos;s start this level again!</source>
+        <translation>Foi uma volta bem longa. Vamos começar este nível de novo!</translation>
+    </message>
+    <message>
+        <source>Stalemate! Black cannot move, and the game is a draw. Let&apos;s start again!</source>
+        <translation>Afogamento! As pretas não podem jogar, e a partida é empate. Vamos começar de novo!</translation>
+    </message>
+    <message>
+        <source>Checkmate! But this time the goal is another one. Let&apos;s start again!</source>
+        <translation>Xeque-mate! Mas desta vez o objetivo é outro. Vamos começar de novo!</translation>
+    </message>
+    <message>
+        <source>You have no move left. Let&apos;s start again!</source>
+        <translation>Você não tem mais nenhum lance. Vamos começar de novo!</translation>
+    </message>
+    <message>
+        <source>Another piece stands there already.</source>
+        <extracomment>Setting up the chess board: the child put a piece on a square where another piece stands.</extracomment>
+        <translation>Já tem outra peça ali.</translation>
+    </message>
+    <message>
+        <source>Three stars! Perfect!</source>
+        <extracomment>A level of the course is done in the fewest moves: three stars, the most there are.</extracomment>
+        <translation>Três estrelas! Perfeito!</translation>
+    </message>
+    <message>
+        <source>Two stars! Can you do it in fewer moves?</source>
+        <extracomment>A level done with a few moves more than the fewest.</extracomment>
+        <translation>Duas estrelas! Você consegue com menos lances?</translation>
+    </message>
+    <message>
+        <source>One star! Play it again with fewer moves for more stars.</source>
+        <extracomment>A level done with many moves more than the fewest.</extracomment>
+        <translation>Uma estrela! Jogue de novo com menos lances para ganhar mais estrelas.</translation>
+    </message>
+</context>
+<context>
     <name>mimble::PlayBoard</name>
     <message>
         <source></source>

@@ -6,7 +6,7 @@ namespace mimble::synth {
 
 std::vector<Song> allSongs()
 {
-    return {setupSong(), mimbleSong(), happySong(), solvedSong()};
+    return {setupSong(), mimbleSong(), happySong(), solvedSong(), eatSong()};
 }
 
 }  // namespace mimble::synth

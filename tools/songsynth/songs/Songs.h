@@ -20,6 +20,8 @@ Song mimbleSong();
 Song happySong();
 // Cheers when a puzzle is solved in the play window.
 Song solvedSong();
+// Sounds when a piece eats a piece of cheese in the course.
+Song eatSong();
 
 std::vector<Song> allSongs();
 
