@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,10 @@ private:
     QString problemOf(const QString& name, const QString& folder) const;
     bool makeInPlace(const QString& name, const QString& picture, const QString& sampleBook, QString& error);
     bool copySample(const QString& sampleBook, const QString& book, QString& error);
+    static bool readSample(const QString& sampleBook, QByteArray& bytes, QString& error);
+    // Changes the list file as one program at a time does: under its lock, from the list as
+    // it is then. A list that cannot be locked or written is no harm.
+    void updateList(const std::function<void(std::vector<ListedPlayer>&)>& edit);
 
     QString data_;
     SettingsStore& settings_;
