@@ -369,4 +369,11 @@ QString PlayerFolders::sampleBook()
     return program.filePath(QStringLiteral("sample/") + BookName);
 }
 
+QString PlayerFolders::bookOf(const Player& player) { return QDir(player.folder).filePath(BookName); }
+
+BookShelf::Given PlayerFolders::giveBook(const Player& player, const ShelfBook& book, bool replaceMarks, QString& error)
+{
+    return BookShelf::give(book, bookOf(player), writer_, replaceMarks, error);
+}
+
 }  // namespace mimble

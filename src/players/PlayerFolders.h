@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "books/BookShelf.h"
 #include "players/PlayerList.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,12 @@ public:
 
     // The sample book installed with the program (beside it in a build tree).
     static QString sampleBook();
+
+    // The player's book file.
+    static QString bookOf(const Player& player);
+    // Gives the player a copy of a book of the shelf. A book with marks (a puzzle done or
+    // missed) is replaced only with `replaceMarks`: a window asks first (BookShelf::hasMarks).
+    BookShelf::Given giveBook(const Player& player, const ShelfBook& book, bool replaceMarks, QString& error);
 
 private:
     Player home(const std::vector<ListedPlayer>& listed) const;
