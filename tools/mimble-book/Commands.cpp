@@ -4,6 +4,7 @@
 
 #include "BookWrite.h"
 #include "Checks.h"
+#include "ClassCommands.h"
 #include "CommandArgs.h"
 #include "CommandContext.h"
 #include "CsvImport.h"
@@ -385,6 +386,10 @@ int runCommand(const Context& c, const std::string& command, const Args& rest)
         return fixLineEnds(c, rest);
     if (command == "sheet")
         return sheet(c, rest);
+    if (command == "report")
+        return report(c, rest);
+    if (command == "shelf")
+        return shelf(c, rest);
     return mark(c, rest);
 }
 
