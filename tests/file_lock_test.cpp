@@ -7,6 +7,7 @@
 #include "platform/FileLock.h"
 #include "support/BookFixture.h"
 #include "support/FakeLockWait.h"
+#include "support/TestPlatform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -146,7 +147,7 @@ private slots:
     {
         const QString book = dir_->filePath(QStringLiteral("boards.txt"));
         const QByteArray before = bookFile({{1, 1, 'x'}, {1, 2, 'x'}});
-        QVERIFY(writeFile(book, before));
+        writeFile(book, before);
         const BookRecord second = parseBookFile(before, 10).records.at(1);
 
         const qsizetype firstMark = before.indexOf("\r\n") + 2 + BookRecord::ReadWidth - 1;
@@ -158,7 +159,7 @@ private slots:
         wait.at(1.0, [&] {
             QByteArray marked = before;
             marked[firstMark] = ' ';  // its mark: puzzle 1 done
-            QVERIFY(writeFile(book, marked));
+            writeFile(book, marked);
             holder.unlock();
         });
         BookFileWriter writer(wait);
@@ -178,7 +179,7 @@ private slots:
     {
         const QString book = dir_->filePath(QStringLiteral("boards.txt"));
         const QByteArray before = bookFile({{1, 1, 'x'}});
-        QVERIFY(writeFile(book, before));
+        writeFile(book, before);
         QLockFile holder(FileLock::lockFileName(book));
         QVERIFY(holder.tryLock(0));
         FakeLockWait wait;
@@ -191,17 +192,6 @@ private slots:
     }
 
 private:
-    static QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static bool writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-
     std::optional<QTemporaryDir> dir_;
 };
 
