@@ -13,6 +13,8 @@ install(FILES data/boards.txt DESTINATION ${MIMBLE_BOOK_DIR})
 # The course "First steps" is built into the program; the installed copy is the one it
 # reads, so that a parent or teacher can read and change it (src/course/Course.h).
 install(FILES data/course.txt DESTINATION ${MIMBLE_BOOK_DIR})
+# The sample is also the first book on the shelf, where the system's data folders are.
+install(FILES data/boards.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/mimble/books RENAME sample.txt)
 # A new player gets a copy of the sample book; in the build tree it lies beside the program.
 configure_file(data/boards.txt ${MIMBLE_RUNTIME_DIR}/sample/boards.txt COPYONLY)
 
@@ -60,7 +62,7 @@ if(HELP2MAN)
   add_custom_command(OUTPUT ${docs}/mimble-book.6.gz
     COMMAND ${make_page} ${docs}/mimble-book.6.gz $<TARGET_FILE:mimble-book> ${PROJECT_VERSION}
             "make, check and mark the puzzle books of Mimble and Chess" mimble
-            check show import export mark sheet
+            check show import export mark sheet report shelf
     DEPENDS mimble-book ${make_page}
     COMMENT "Making the manual page of mimble-book"
     VERBATIM)

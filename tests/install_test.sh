@@ -35,6 +35,10 @@ for file in "$datadir/applications/$app.desktop" "$datadir/metainfo/$app.metainf
 done
 cmp -s "$root/$bookdir/boards.txt" "$source/data/boards.txt" || fail "the sample book differs from data/boards.txt"
 cmp -s "$root/$bookdir/course.txt" "$source/data/course.txt" || fail "the course file differs from data/course.txt"
+# The sample is also on the shelf of books, which the system's data folders hold.
+cmp -s "$root/$datadir/mimble/books/sample.txt" "$source/data/boards.txt" || fail "the sample book is not on the shelf"
+XDG_DATA_HOME="$work/no-data" XDG_DATA_DIRS="$root/$datadir" "$root/$bindir/mimble-book" shelf | grep -qx 'sample' \
+    || fail "mimble-book shelf does not list the sample"
 cmp -s "$root/$bookdir/feedback/DaveroZarar.htm" "$source/data/feedback/DaveroZarar.htm" \
     || fail "the feedback page is not installed with the sample book"
 for picture in $(grep -o 'src="[^"]*"' "$source/data/feedback/DaveroZarar.htm" | cut -d'"' -f2); do

@@ -3,6 +3,7 @@
 // Players in the data folder: their names, the list file, how the program starts with
 // one, two or a named player, adding, changing and removing players, and the faults
 // on the way (a damaged list, an unreadable folder, a full disk).
+#include "support/FakeLockWait.h"
 #include "support/PlayerData.h"
 
 #include "books/BookFile.h"
@@ -13,6 +14,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
@@ -382,6 +384,32 @@ private slots:
         QCOMPARE(nameList(players.players()), QStringLiteral("Player 1|Benjamin|CLEO|Dan"));
         QVERIFY(!players.change(*players.find(QStringLiteral("Dan")), QStringLiteral("benjamin"), QStringLiteral("fox"), error));
         QCOMPARE(error, PlayerName::problemText(PlayerName::Problem::Taken));
+    }
+
+    // Another program adds a player while this one renames one: this one waits for the
+    // list's lock, and its change goes into the list as the other program left it.
+    void listChangesWaitForEachOther()
+    {
+        firstPlayer();
+        player(QStringLiteral("Ben"));
+        const ListedPlayer first{QStringLiteral("Player 1"), QStringLiteral("cat"), true};
+        PlayerList::write(dataFolder(), {first, {QStringLiteral("Ben"), QStringLiteral("fox"), false}});
+        QLockFile other(FileLock::lockFileName(path(PlayerList::FileName)));
+        QVERIFY(other.tryLock(0));
+        FakeLockWait wait;
+        wait.at(1.0, [&] {
+            player(QStringLiteral("Cleo"), QStringLiteral("owl"));
+            PlayerList::write(dataFolder(), {first, {QStringLiteral("Cleo"), QStringLiteral("owl"), false},
+                                             {QStringLiteral("Ben"), QStringLiteral("fox"), false}});
+            other.unlock();
+        });
+        BookFileWriter writer(wait);
+        PlayerFolders players(dataFolder(), settings_, writer);
+        QString error;
+        QVERIFY2(players.change(*players.find(QStringLiteral("Ben")), QStringLiteral("Bea"), QStringLiteral("fox"), error),
+                 qPrintable(error));
+        QVERIFY(wait.waited() >= 1.0);
+        QCOMPARE(listed(PlayerList::read(dataFolder())), QStringLiteral("home:cat:Player 1|folder:owl:Cleo|folder:fox:Bea"));
     }
 
     // The first player's book is where it always was: a new name is a setting.

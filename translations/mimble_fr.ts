@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BookFileWriter</name>
+    <message>
+        <source>the file is larger than any puzzle book (%1 bytes)</source>
+        <extracomment>Why a puzzle book could not be changed; %1 is a number of bytes.</extracomment>
+        <translation>le fichier est plus grand que n&apos;importe quel livre d&apos;énigmes (%1 octets)</translation>
+    </message>
+</context>
+<context>
     <name>BookMark</name>
     <message>
         <source></source>
@@ -27,6 +35,45 @@
             <numerusform>le livre %1 n&apos;a que %n énigme, il n&apos;y a donc pas d&apos;énigme %2</numerusform>
             <numerusform>le livre %1 n&apos;a que %n énigmes, il n&apos;y a donc pas d&apos;énigme %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BookShelf</name>
+    <message>
+        <source></source>
+        <comment>The shelf of puzzle books that a parent or teacher can give to a player. These sentences say why a book on the shelf cannot be given, or why a player&apos;s book could not be replaced.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>il ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than any puzzle book</source>
+        <translation>il est plus grand que n&apos;importe quel livre d&apos;énigmes</translation>
+    </message>
+    <message>
+        <source>its lines do not all end in CR LF, so the program would not find all its puzzles</source>
+        <translation>ses lignes ne se terminent pas toutes par CR LF, le programme ne trouverait donc pas toutes ses énigmes</translation>
+    </message>
+    <message>
+        <source>it holds %1 puzzles, more than the %2 the program holds</source>
+        <extracomment>%1 is the number of puzzles in the file, %2 how many the program holds (301).</extracomment>
+        <translation>il contient %1 énigmes, plus que les %2 que le programme peut contenir</translation>
+    </message>
+    <message>
+        <source>it holds no puzzle of books 1 to 5</source>
+        <translation>il ne contient aucune énigme des livres 1 à 5</translation>
+    </message>
+    <message>
+        <source>The book &quot;%1&quot; cannot be given: %2.</source>
+        <extracomment>%1 is the book&apos;s name, %2 why it cannot be given.</extracomment>
+        <translation>Le livre «&#xa0;%1&#xa0;» ne peut pas être donné&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <extracomment>%1 is the player&apos;s book file, %2 the system&apos;s or the lock&apos;s reason.</extracomment>
+        <translation>Le livre %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -87,6 +134,36 @@
         <source></source>
         <comment>The part &quot;How is your child doing?&quot; of the page for parents, made each time the page is opened from the open puzzle book: a sentence on the book, a summary and a table with a row for each of its five books.</comment>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source></source>
+        <comment>Why a file (a puzzle book, the players&apos; list) could not be changed because another program was changing it at the same time. Each sentence follows &quot;... could not be written: &quot; or &quot;... could not be written to &lt;file&gt;: &quot;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a program that has only begun to write its lock</source>
+        <translation>un programme qui commence tout juste à écrire son verrou</translation>
+    </message>
+    <message>
+        <source>%1 on the computer %2, process %3</source>
+        <extracomment>%1 is a program&apos;s name (&quot;mimble&quot;, &quot;mimble-book&quot;), %2 a computer&apos;s name, %3 a process number.</extracomment>
+        <translation>%1 sur l&apos;ordinateur %2, processus %3</translation>
+    </message>
+    <message>
+        <source>there is no permission to make the lock file %1</source>
+        <translation>il n&apos;y a pas la permission de créer le fichier de verrou %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (is the disk full?)</source>
+        <translation>le fichier de verrou %1 n&apos;a pas pu être créé (le disque est-il plein&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>another program (%1) was changing it and did not finish within %2 seconds, so nothing was written; try again in a moment</source>
+        <extracomment>%1 says which program holds the lock, %2 is a number of seconds.</extracomment>
+        <translation>un autre programme (%1) était en train de le modifier et n&apos;a pas fini en %2 secondes, rien n&apos;a donc été écrit&#xa0;; réessayez dans un instant</translation>
     </message>
 </context>
 <context>
@@ -290,6 +367,10 @@
     <message>
         <source>Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be reset, so the book was left as it is.</source>
         <translation>Toutes les énigmes sont résolues, mais le livre en contient %1 et seules %2 peuvent être rouvertes, le livre est donc resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The puzzle book %1 was changed by another program meanwhile, so it was left as it is.</source>
+        <translation>Le livre d&apos;énigmes %1 a été modifié entre-temps par un autre programme, il est donc resté tel quel.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BookFileWriter</name>
+    <message>
+        <source>the file is larger than any puzzle book (%1 bytes)</source>
+        <extracomment>Why a puzzle book could not be changed; %1 is a number of bytes.</extracomment>
+        <translation>il file è più grande di qualsiasi libro dei problemi (%1 byte)</translation>
+    </message>
+</context>
+<context>
     <name>BookMark</name>
     <message>
         <source></source>
@@ -27,6 +35,45 @@
             <numerusform>il libro %1 ha solo %n problema, quindi non c&apos;è il problema %2</numerusform>
             <numerusform>il libro %1 ha solo %n problemi, quindi non c&apos;è il problema %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BookShelf</name>
+    <message>
+        <source></source>
+        <comment>The shelf of puzzle books that a parent or teacher can give to a player. These sentences say why a book on the shelf cannot be given, or why a player&apos;s book could not be replaced.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than any puzzle book</source>
+        <translation>è più grande di qualsiasi libro dei problemi</translation>
+    </message>
+    <message>
+        <source>its lines do not all end in CR LF, so the program would not find all its puzzles</source>
+        <translation>non tutte le sue righe finiscono con CR LF, quindi il programma non troverebbe tutti i suoi problemi</translation>
+    </message>
+    <message>
+        <source>it holds %1 puzzles, more than the %2 the program holds</source>
+        <extracomment>%1 is the number of puzzles in the file, %2 how many the program holds (301).</extracomment>
+        <translation>contiene %1 problemi, più dei %2 che il programma può contenere</translation>
+    </message>
+    <message>
+        <source>it holds no puzzle of books 1 to 5</source>
+        <translation>non contiene nessun problema dei libri da 1 a 5</translation>
+    </message>
+    <message>
+        <source>The book &quot;%1&quot; cannot be given: %2.</source>
+        <extracomment>%1 is the book&apos;s name, %2 why it cannot be given.</extracomment>
+        <translation>Il libro «%1» non si può dare: %2.</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <extracomment>%1 is the player&apos;s book file, %2 the system&apos;s or the lock&apos;s reason.</extracomment>
+        <translation>Non è stato possibile scrivere il libro %1: %2</translation>
     </message>
 </context>
 <context>
@@ -87,6 +134,36 @@
         <source></source>
         <comment>The part &quot;How is your child doing?&quot; of the page for parents, made each time the page is opened from the open puzzle book: a sentence on the book, a summary and a table with a row for each of its five books.</comment>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source></source>
+        <comment>Why a file (a puzzle book, the players&apos; list) could not be changed because another program was changing it at the same time. Each sentence follows &quot;... could not be written: &quot; or &quot;... could not be written to &lt;file&gt;: &quot;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a program that has only begun to write its lock</source>
+        <translation>un programma che ha appena iniziato a scrivere il suo blocco</translation>
+    </message>
+    <message>
+        <source>%1 on the computer %2, process %3</source>
+        <extracomment>%1 is a program&apos;s name (&quot;mimble&quot;, &quot;mimble-book&quot;), %2 a computer&apos;s name, %3 a process number.</extracomment>
+        <translation>%1 sul computer %2, processo %3</translation>
+    </message>
+    <message>
+        <source>there is no permission to make the lock file %1</source>
+        <translation>non c&apos;è il permesso di creare il file di blocco %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (is the disk full?)</source>
+        <translation>non è stato possibile creare il file di blocco %1 (il disco è pieno?)</translation>
+    </message>
+    <message>
+        <source>another program (%1) was changing it and did not finish within %2 seconds, so nothing was written; try again in a moment</source>
+        <extracomment>%1 says which program holds the lock, %2 is a number of seconds.</extracomment>
+        <translation>un altro programma (%1) lo stava modificando e non ha finito entro %2 secondi, quindi non è stato scritto nulla; riprova tra un momento</translation>
     </message>
 </context>
 <context>
@@ -290,6 +367,10 @@
     <message>
         <source>Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be reset, so the book was left as it is.</source>
         <translation>Tutti i problemi sono risolti, ma il libro ne contiene %1 e se ne possono riaprire solo %2, quindi il libro è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The puzzle book %1 was changed by another program meanwhile, so it was left as it is.</source>
+        <translation>Il libro dei problemi %1 è stato modificato nel frattempo da un altro programma, quindi è rimasto com&apos;era.</translation>
     </message>
 </context>
 <context>

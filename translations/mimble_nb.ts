@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb">
 <context>
+    <name>BookFileWriter</name>
+    <message>
+        <source>the file is larger than any puzzle book (%1 bytes)</source>
+        <extracomment>Why a puzzle book could not be changed; %1 is a number of bytes.</extracomment>
+        <translation>fila er større enn noen oppgavebok (%1 byte)</translation>
+    </message>
+</context>
+<context>
     <name>BookMark</name>
     <message>
         <source></source>
@@ -27,6 +35,45 @@
             <numerusform>bok %1 har bare %n oppgave, så det finnes ingen oppgave %2</numerusform>
             <numerusform>bok %1 har bare %n oppgaver, så det finnes ingen oppgave %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BookShelf</name>
+    <message>
+        <source></source>
+        <comment>The shelf of puzzle books that a parent or teacher can give to a player. These sentences say why a book on the shelf cannot be given, or why a player&apos;s book could not be replaced.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>den kan ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than any puzzle book</source>
+        <translation>den er større enn noen oppgavebok</translation>
+    </message>
+    <message>
+        <source>its lines do not all end in CR LF, so the program would not find all its puzzles</source>
+        <translation>ikke alle linjene slutter med CR LF, så programmet ville ikke finne alle oppgavene</translation>
+    </message>
+    <message>
+        <source>it holds %1 puzzles, more than the %2 the program holds</source>
+        <extracomment>%1 is the number of puzzles in the file, %2 how many the program holds (301).</extracomment>
+        <translation>den har %1 oppgaver, flere enn de %2 programmet har plass til</translation>
+    </message>
+    <message>
+        <source>it holds no puzzle of books 1 to 5</source>
+        <translation>den har ingen oppgave i bøkene 1 til 5</translation>
+    </message>
+    <message>
+        <source>The book &quot;%1&quot; cannot be given: %2.</source>
+        <extracomment>%1 is the book&apos;s name, %2 why it cannot be given.</extracomment>
+        <translation>Boka «%1» kan ikke gis bort: %2.</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <extracomment>%1 is the player&apos;s book file, %2 the system&apos;s or the lock&apos;s reason.</extracomment>
+        <translation>Boka %1 kunne ikke skrives: %2</translation>
     </message>
 </context>
 <context>
@@ -87,6 +134,36 @@
         <source></source>
         <comment>The part &quot;How is your child doing?&quot; of the page for parents, made each time the page is opened from the open puzzle book: a sentence on the book, a summary and a table with a row for each of its five books.</comment>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source></source>
+        <comment>Why a file (a puzzle book, the players&apos; list) could not be changed because another program was changing it at the same time. Each sentence follows &quot;... could not be written: &quot; or &quot;... could not be written to &lt;file&gt;: &quot;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a program that has only begun to write its lock</source>
+        <translation>et program som så vidt har begynt å skrive låsen sin</translation>
+    </message>
+    <message>
+        <source>%1 on the computer %2, process %3</source>
+        <extracomment>%1 is a program&apos;s name (&quot;mimble&quot;, &quot;mimble-book&quot;), %2 a computer&apos;s name, %3 a process number.</extracomment>
+        <translation>%1 på datamaskinen %2, prosess %3</translation>
+    </message>
+    <message>
+        <source>there is no permission to make the lock file %1</source>
+        <translation>det er ikke tillatelse til å lage låsefila %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (is the disk full?)</source>
+        <translation>låsefila %1 kunne ikke lages (er disken full?)</translation>
+    </message>
+    <message>
+        <source>another program (%1) was changing it and did not finish within %2 seconds, so nothing was written; try again in a moment</source>
+        <extracomment>%1 says which program holds the lock, %2 is a number of seconds.</extracomment>
+        <translation>et annet program (%1) holdt på å endre fila og ble ikke ferdig på %2 sekunder, så ingenting ble skrevet; prøv igjen om litt</translation>
     </message>
 </context>
 <context>
@@ -290,6 +367,10 @@
     <message>
         <source>Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be reset, so the book was left as it is.</source>
         <translation>Alle oppgavene er løst, men oppgaveboka har %1 oppgaver, og bare %2 kan åpnes igjen, så boka ble latt være som den var.</translation>
+    </message>
+    <message>
+        <source>The puzzle book %1 was changed by another program meanwhile, so it was left as it is.</source>
+        <translation>Oppgaveboka %1 ble endret av et annet program i mellomtiden, så den ble latt være som den var.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>BookFileWriter</name>
+    <message>
+        <source>the file is larger than any puzzle book (%1 bytes)</source>
+        <extracomment>Why a puzzle book could not be changed; %1 is a number of bytes.</extracomment>
+        <translation>het bestand is groter dan welk puzzelboek ook (%1 bytes)</translation>
+    </message>
+</context>
+<context>
     <name>BookMark</name>
     <message>
         <source></source>
@@ -27,6 +35,45 @@
             <numerusform>boek %1 heeft maar %n puzzel, dus er is geen puzzel %2</numerusform>
             <numerusform>boek %1 heeft maar %n puzzels, dus er is geen puzzel %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BookShelf</name>
+    <message>
+        <source></source>
+        <comment>The shelf of puzzle books that a parent or teacher can give to a player. These sentences say why a book on the shelf cannot be given, or why a player&apos;s book could not be replaced.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>het kan niet gelezen worden: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than any puzzle book</source>
+        <translation>het is groter dan welk puzzelboek ook</translation>
+    </message>
+    <message>
+        <source>its lines do not all end in CR LF, so the program would not find all its puzzles</source>
+        <translation>niet al zijn regels eindigen op CR LF, dus het programma zou niet al zijn puzzels vinden</translation>
+    </message>
+    <message>
+        <source>it holds %1 puzzles, more than the %2 the program holds</source>
+        <extracomment>%1 is the number of puzzles in the file, %2 how many the program holds (301).</extracomment>
+        <translation>het heeft %1 puzzels, meer dan de %2 die het programma kan bevatten</translation>
+    </message>
+    <message>
+        <source>it holds no puzzle of books 1 to 5</source>
+        <translation>het heeft geen puzzel van de boeken 1 tot 5</translation>
+    </message>
+    <message>
+        <source>The book &quot;%1&quot; cannot be given: %2.</source>
+        <extracomment>%1 is the book&apos;s name, %2 why it cannot be given.</extracomment>
+        <translation>Het boek ‘%1’ kan niet gegeven worden: %2.</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <extracomment>%1 is the player&apos;s book file, %2 the system&apos;s or the lock&apos;s reason.</extracomment>
+        <translation>Het boek %1 kon niet geschreven worden: %2</translation>
     </message>
 </context>
 <context>
@@ -87,6 +134,36 @@
         <source></source>
         <comment>The part &quot;How is your child doing?&quot; of the page for parents, made each time the page is opened from the open puzzle book: a sentence on the book, a summary and a table with a row for each of its five books.</comment>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source></source>
+        <comment>Why a file (a puzzle book, the players&apos; list) could not be changed because another program was changing it at the same time. Each sentence follows &quot;... could not be written: &quot; or &quot;... could not be written to &lt;file&gt;: &quot;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a program that has only begun to write its lock</source>
+        <translation>een programma dat net begint zijn slot te schrijven</translation>
+    </message>
+    <message>
+        <source>%1 on the computer %2, process %3</source>
+        <extracomment>%1 is a program&apos;s name (&quot;mimble&quot;, &quot;mimble-book&quot;), %2 a computer&apos;s name, %3 a process number.</extracomment>
+        <translation>%1 op de computer %2, proces %3</translation>
+    </message>
+    <message>
+        <source>there is no permission to make the lock file %1</source>
+        <translation>er is geen toestemming om het slotbestand %1 te maken</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (is the disk full?)</source>
+        <translation>het slotbestand %1 kon niet gemaakt worden (is de schijf vol?)</translation>
+    </message>
+    <message>
+        <source>another program (%1) was changing it and did not finish within %2 seconds, so nothing was written; try again in a moment</source>
+        <extracomment>%1 says which program holds the lock, %2 is a number of seconds.</extracomment>
+        <translation>een ander programma (%1) was het bestand aan het veranderen en was na %2 seconden niet klaar, dus er is niets geschreven; probeer het zo meteen opnieuw</translation>
     </message>
 </context>
 <context>
@@ -290,6 +367,10 @@
     <message>
         <source>Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be reset, so the book was left as it is.</source>
         <translation>Alle puzzels zijn opgelost, maar het puzzelboek heeft %1 puzzels en er kunnen er maar %2 opnieuw open, dus het boek is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>The puzzle book %1 was changed by another program meanwhile, so it was left as it is.</source>
+        <translation>Het puzzelboek %1 is intussen door een ander programma veranderd, dus het is gelaten zoals het was.</translation>
     </message>
 </context>
 <context>

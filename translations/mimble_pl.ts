@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BookFileWriter</name>
+    <message>
+        <source>the file is larger than any puzzle book (%1 bytes)</source>
+        <extracomment>Why a puzzle book could not be changed; %1 is a number of bytes.</extracomment>
+        <translation>plik jest większy niż jakakolwiek książka z zadaniami (%1 bajtów)</translation>
+    </message>
+</context>
+<context>
     <name>BookMark</name>
     <message>
         <source></source>
@@ -28,6 +36,45 @@
             <numerusform>książka %1 ma tylko %n zadania, więc nie ma zadania %2</numerusform>
             <numerusform>książka %1 ma tylko %n zadań, więc nie ma zadania %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BookShelf</name>
+    <message>
+        <source></source>
+        <comment>The shelf of puzzle books that a parent or teacher can give to a player. These sentences say why a book on the shelf cannot be given, or why a player&apos;s book could not be replaced.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>nie da się jej odczytać: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than any puzzle book</source>
+        <translation>jest większa niż jakakolwiek książka z zadaniami</translation>
+    </message>
+    <message>
+        <source>its lines do not all end in CR LF, so the program would not find all its puzzles</source>
+        <translation>nie wszystkie jej wiersze kończą się znakami CR LF, więc program nie znalazłby wszystkich jej zadań</translation>
+    </message>
+    <message>
+        <source>it holds %1 puzzles, more than the %2 the program holds</source>
+        <extracomment>%1 is the number of puzzles in the file, %2 how many the program holds (301).</extracomment>
+        <translation>ma %1 zadań, więcej niż %2, które mieści program</translation>
+    </message>
+    <message>
+        <source>it holds no puzzle of books 1 to 5</source>
+        <translation>nie ma żadnego zadania z książek od 1 do 5</translation>
+    </message>
+    <message>
+        <source>The book &quot;%1&quot; cannot be given: %2.</source>
+        <extracomment>%1 is the book&apos;s name, %2 why it cannot be given.</extracomment>
+        <translation>Nie da się przekazać książki „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be written: %2</source>
+        <extracomment>%1 is the player&apos;s book file, %2 the system&apos;s or the lock&apos;s reason.</extracomment>
+        <translation>Nie udało się zapisać książki %1: %2</translation>
     </message>
 </context>
 <context>
@@ -88,6 +135,36 @@
         <source></source>
         <comment>The part &quot;How is your child doing?&quot; of the page for parents, made each time the page is opened from the open puzzle book: a sentence on the book, a summary and a table with a row for each of its five books.</comment>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source></source>
+        <comment>Why a file (a puzzle book, the players&apos; list) could not be changed because another program was changing it at the same time. Each sentence follows &quot;... could not be written: &quot; or &quot;... could not be written to &lt;file&gt;: &quot;.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a program that has only begun to write its lock</source>
+        <translation>program, który dopiero zaczął zapisywać swoją blokadę</translation>
+    </message>
+    <message>
+        <source>%1 on the computer %2, process %3</source>
+        <extracomment>%1 is a program&apos;s name (&quot;mimble&quot;, &quot;mimble-book&quot;), %2 a computer&apos;s name, %3 a process number.</extracomment>
+        <translation>%1 na komputerze %2, proces %3</translation>
+    </message>
+    <message>
+        <source>there is no permission to make the lock file %1</source>
+        <translation>brak uprawnień do utworzenia pliku blokady %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made (is the disk full?)</source>
+        <translation>nie udało się utworzyć pliku blokady %1 (czy dysk jest pełny?)</translation>
+    </message>
+    <message>
+        <source>another program (%1) was changing it and did not finish within %2 seconds, so nothing was written; try again in a moment</source>
+        <extracomment>%1 says which program holds the lock, %2 is a number of seconds.</extracomment>
+        <translation>inny program (%1) właśnie zmieniał plik i nie skończył w ciągu %2 sekund, więc nic nie zostało zapisane; spróbuj ponownie za chwilę</translation>
     </message>
 </context>
 <context>
@@ -292,6 +369,10 @@
     <message>
         <source>Every puzzle is done, but the puzzle book holds %1 puzzles and only %2 can be reset, so the book was left as it is.</source>
         <translation>Wszystkie zadania są rozwiązane, ale książka ma %1 zadań, a otworzyć na nowo można tylko %2, więc książka została bez zmian.</translation>
+    </message>
+    <message>
+        <source>The puzzle book %1 was changed by another program meanwhile, so it was left as it is.</source>
+        <translation>Inny program zmienił w międzyczasie książkę z zadaniami %1, więc została bez zmian.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "books/BookFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -157,5 +158,37 @@ bool BookFileWriter::write(const QString& path, const QByteArray& bytes, QString
 }
 
 bool BookFileWriter::commit(QSaveFile& file) { return file.commit(); }
+
+bool BookFileWriter::change(const QString& path, const Edit& edit, QString& error, Missing missing)
+{
+    FileLock lock(path, lockWait());
+    if (!lock.lock(error))
+        return false;
+    QByteArray bytes;
+    QFile file(path);
+    const bool existed = file.exists();
+    if (missing == Missing::Fails || existed) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = file.errorString();
+            return false;
+        }
+        // Editing the first part of a file would cut off the rest when it is written back.
+        if (file.size() > MaxBookFileBytes) {
+            //: Why a puzzle book could not be changed; %1 is a number of bytes.
+            error = tr("the file is larger than any puzzle book (%1 bytes)").arg(file.size());
+            return false;
+        }
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            error = file.errorString();
+            return false;
+        }
+        file.close();
+    }
+    const QByteArray before = bytes;
+    if (!edit(bytes, error))
+        return false;
+    return (existed && bytes == before) || write(path, bytes, error);
+}
 
 }  // namespace mimble

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "books/BookRecord.h"
+#include "platform/FileLock.h"
 
 #include <QByteArray>
 #include <QString>
 
 class QSaveFile;
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,14 +53,39 @@ QByteArray resetBookBytes(const std::vector<BookRecord>& records);
 // Replaces the file atomically: on any failure the old file stays as it was and
 // `error` describes the failure.
 class BookFileWriter {
+    Q_DECLARE_TR_FUNCTIONS(BookFileWriter)
+
 public:
+    BookFileWriter() = default;
+    // Waits for a lock that another program holds through `wait`.
+    explicit BookFileWriter(LockWait& wait) : wait_(&wait) {}
     virtual ~BookFileWriter() = default;
+    BookFileWriter(const BookFileWriter&) = delete;
+    BookFileWriter& operator=(const BookFileWriter&) = delete;
+
     virtual bool write(const QString& path, const QByteArray& bytes, QString& error);
+
+    // What a change does to the file's bytes as they are read under the lock: false, with
+    // the reason in `error`, leaves the file as it is.
+    using Edit = std::function<bool(QByteArray& bytes, QString& error)>;
+    enum class Missing { Fails, ReadsEmpty };
+    // Every change of a file that another program may change too: takes the lock beside
+    // the file (FileLock), reads the file again, lets `edit` change the bytes and, when
+    // they differ, replaces the file through write(). A missing file fails as unreadable,
+    // or with ReadsEmpty is edited from no bytes (and made). False, with `error`, when
+    // nothing was written for any reason but that the edit changed nothing.
+    bool change(const QString& path, const Edit& edit, QString& error, Missing missing = Missing::Fails);
+
+    LockWait& lockWait() { return wait_ ? *wait_ : steady_; }
 
 protected:
     // The last step: the new file, written in full, takes the old one's place. False when
     // the system refuses that; the new file is then gone.
     virtual bool commit(QSaveFile& file);
+
+private:
+    SteadyLockWait steady_;
+    LockWait* wait_ = nullptr;
 };
 
 }  // namespace mimble

@@ -5,7 +5,6 @@
 #include "books/BookFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <limits>
 
@@ -67,26 +66,16 @@ bool setMark(std::string& bytes, int book, int puzzle, char mark, std::string& e
 bool writeMark(const QString& path, BookFileWriter& writer, int book, int puzzle, char mark,
                const BookRecord& expected, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    const QByteArray read = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return false;
-    }
-    file.close();
-    std::string bytes(read.constData(), std::size_t(read.size()));
-    std::string why;
-    if (!setMark(bytes, book, puzzle, mark, why, &expected)) {
-        error = QString::fromStdString(why);
-        return false;
-    }
-    if (bytes == std::string_view(read.constData(), std::size_t(read.size())))
+    return writer.change(path, [&](QByteArray& read, QString& why) {
+        std::string bytes(read.constData(), std::size_t(read.size()));
+        std::string reason;
+        if (!setMark(bytes, book, puzzle, mark, reason, &expected)) {
+            why = QString::fromStdString(reason);
+            return false;
+        }
+        read = QByteArray(bytes.data(), qsizetype(bytes.size()));
         return true;
-    return writer.write(path, QByteArray(bytes.data(), qsizetype(bytes.size())), error);
+    }, error);
 }
 
 }  // namespace mimble

@@ -18,9 +18,10 @@ class BookFileWriter;
 bool setMark(std::string& bytes, int book, int puzzle, char mark, std::string& error,
              const BookRecord* expected = nullptr);
 
-// Reads the book file at `path`, sets the mark as setMark does and replaces the file
-// through `writer`. A mark that is already there leaves the file untouched. On any
-// failure the file stays as it was and `error` says why.
+// Sets the mark as setMark does in the book file at `path`, read again under its lock,
+// and replaces the file through `writer` (BookFileWriter::change). A mark that is
+// already there leaves the file untouched. On any failure, a lock that another program
+// keeps among them, the file stays as it was and `error` says why.
 bool writeMark(const QString& path, BookFileWriter& writer, int book, int puzzle, char mark,
                const BookRecord& expected, QString& error);
 

@@ -113,9 +113,22 @@ void PuzzlePlay::ResetAllMoves()
     BSay(picture_, SpeechText::resetting(), pump_);
     if (pump_.stopped())
         return;  // the program ended while the message showed: the book stays as it is
-    const std::vector<BookRecord> records(books_.FileRecords.begin(), books_.FileRecords.begin() + books_.FileRecordCount);
+    // The book is read again under its lock: another program (the book tool, the same
+    // player on another computer) may have changed it since it was loaded.
+    std::vector<BookRecord> records;
     QString error;
-    if (!writer_.write(books_.BookFilePath, resetBookBytes(records), error)) {
+    const bool written = writer_.change(books_.BookFilePath, [&](QByteArray& bytes, QString& why) {
+        const BookFileContents now = parseBookFile(bytes, BookTables::Slots);
+        if (now.linesSkipped || now.totalRecords > BookTables::Slots) {
+            why = tr("The puzzle book %1 was changed by another program meanwhile, so it was left as it is.")
+                      .arg(books_.BookFilePath);
+            return false;
+        }
+        records = now.records;
+        bytes = resetBookBytes(records);
+        return true;
+    }, error);
+    if (!written) {
         // The old file stays as it was; no further reset runs in this session.
         messages_.show(error);
         return;

@@ -4,6 +4,7 @@
 
 #include "Version.h"
 #include "books/BookFile.h"
+#include "platform/FileLock.h"
 #include "platform/SettingsStore.h"
 #include "players/PlayerList.h"
 #include "players/PlayerName.h"
@@ -31,14 +32,6 @@ qsizetype placeInList(const Player& player, const std::vector<ListedPlayer>& lis
         if (listed[i].home == player.home && (player.home || listed[i].name == player.name))
             return qsizetype(i);
     return qsizetype(listed.size());
-}
-
-std::vector<ListedPlayer> asListed(const std::vector<Player>& players)
-{
-    std::vector<ListedPlayer> listed;
-    for (const Player& player : players)
-        listed.push_back({player.name, player.picture, player.home});
-    return listed;
 }
 
 // A name that can stand as one part of a path inside the removed players' folder.
@@ -171,9 +164,10 @@ bool PlayerFolders::add(const QString& typed, const QString& picture, const QStr
     if (first != before.end() && !SettingsStore::hasPlayerFile(data_))
         settings_.writePlayerSettings(data_, {first->name, first->picture, settings_.readSpeak(data_)});
 
-    std::vector<ListedPlayer> listed = asListed(before);
-    listed.push_back({name, look, false});
-    PlayerList::write(data_, listed);
+    updateList([&](std::vector<ListedPlayer>& listed) {
+        std::erase_if(listed, [&](const ListedPlayer& p) { return !p.home && p.name == name; });
+        listed.push_back({name, look, false});
+    });
     return true;
 }
 
@@ -232,11 +226,11 @@ bool PlayerFolders::change(const Player& player, const QString& typed, const QSt
         return false;
     }
 
-    std::vector<ListedPlayer> listed = asListed(before);
-    for (ListedPlayer& entry : listed)
-        if (entry.home == player.home && entry.name == player.name)
-            entry = {name, look, player.home};
-    PlayerList::write(data_, listed);
+    updateList([&](std::vector<ListedPlayer>& listed) {
+        for (ListedPlayer& entry : listed)
+            if (entry.home == player.home && (player.home || entry.name == player.name))
+                entry = {name, look, player.home};
+    });
     return true;
 }
 
@@ -283,29 +277,82 @@ bool PlayerFolders::remove(const Player& player, QString& error)
         return false;
     }
 
-    std::vector<ListedPlayer> listed = asListed(before);
-    std::erase_if(listed, [&](const ListedPlayer& p) { return p.home == player.home && p.name == player.name; });
-    PlayerList::write(data_, listed);
+    updateList([&](std::vector<ListedPlayer>& listed) {
+        std::erase_if(listed, [&](const ListedPlayer& p) { return p.home == player.home && p.name == player.name; });
+    });
     return true;
+}
+
+void PlayerFolders::updateList(const std::function<void(std::vector<ListedPlayer>&)>& edit)
+{
+    FileLock lock(QDir(data_).filePath(PlayerList::FileName), writer_.lockWait());
+    QString busy;
+    if (!lock.lock(busy))
+        return;  // the list is a cache: the folders stay the truth
+    std::vector<ListedPlayer> listed = PlayerList::read(data_);
+    edit(listed);
+    // The list follows the folders as they are now: players gone leave it, and players
+    // it misses join it where the chooser shows them.
+    const std::vector<Player> now = players();
+    auto listedAt = [&](const Player& player) { return placeInList(player, listed); };
+    std::erase_if(listed, [&](const ListedPlayer& entry) {
+        return std::none_of(now.begin(), now.end(), [&](const Player& p) {
+            return p.home == entry.home && (p.home || p.name == entry.name);
+        });
+    });
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (listedAt(now[i]) < qsizetype(listed.size()))
+            continue;
+        qsizetype before = qsizetype(listed.size());
+        for (std::size_t j = i + 1; j < now.size() && before == qsizetype(listed.size()); ++j)
+            before = std::min(before, listedAt(now[j]));
+        listed.insert(listed.begin() + before, {now[i].name, now[i].picture, now[i].home});
+    }
+    PlayerList::write(data_, listed);
 }
 
 bool PlayerFolders::provideBook(const Player& player, const QString& sampleBook, QString& error)
 {
     const QString book = QDir(player.folder).filePath(BookName);
-    if (player.home || QFileInfo::exists(book) || QFileInfo(book).isSymLink())
+    auto present = [&book] { return QFileInfo::exists(book) || QFileInfo(book).isSymLink(); };
+    if (player.home || present())
         return true;
-    return copySample(sampleBook, book, error);
+    QByteArray sample;
+    if (!readSample(sampleBook, sample, error))
+        return false;
+    // Another program may provide the book at the same moment: only one copy is made.
+    bool there = false;
+    QString why;
+    const bool made = writer_.change(book, [&](QByteArray& bytes, QString&) {
+        there = present();
+        if (!there)
+            bytes = sample;
+        return !there;
+    }, why, BookFileWriter::Missing::ReadsEmpty);
+    if (made || there)
+        return true;
+    error = tr("The book %1 could not be written: %2").arg(book, why);
+    return false;
 }
 
-bool PlayerFolders::copySample(const QString& sampleBook, const QString& book, QString& error)
+bool PlayerFolders::readSample(const QString& sampleBook, QByteArray& bytes, QString& error)
 {
     QFile sample(sampleBook);
     if (!sample.open(QIODevice::ReadOnly)) {
         error = tr("The sample book %1 cannot be read: %2").arg(sampleBook, sample.errorString());
         return false;
     }
+    bytes = sample.readAll();
+    return true;
+}
+
+bool PlayerFolders::copySample(const QString& sampleBook, const QString& book, QString& error)
+{
+    QByteArray bytes;
+    if (!readSample(sampleBook, bytes, error))
+        return false;
     QString why;
-    if (!writer_.write(book, sample.readAll(), why)) {
+    if (!writer_.write(book, bytes, why)) {
         error = tr("The book %1 could not be written: %2").arg(book, why);
         return false;
     }
@@ -320,6 +367,13 @@ QString PlayerFolders::sampleBook()
     if (QFileInfo::exists(installed))
         return installed;
     return program.filePath(QStringLiteral("sample/") + BookName);
+}
+
+QString PlayerFolders::bookOf(const Player& player) { return QDir(player.folder).filePath(BookName); }
+
+BookShelf::Given PlayerFolders::giveBook(const Player& player, const ShelfBook& book, bool replaceMarks, QString& error)
+{
+    return BookShelf::give(book, bookOf(player), writer_, replaceMarks, error);
 }
 
 }  // namespace mimble

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "books/BookShelf.h"
 #include "players/PlayerList.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -81,11 +83,21 @@ public:
     // The sample book installed with the program (beside it in a build tree).
     static QString sampleBook();
 
+    // The player's book file.
+    static QString bookOf(const Player& player);
+    // Gives the player a copy of a book of the shelf. A book with marks (a puzzle done or
+    // missed) is replaced only with `replaceMarks`: a window asks first (BookShelf::hasMarks).
+    BookShelf::Given giveBook(const Player& player, const ShelfBook& book, bool replaceMarks, QString& error);
+
 private:
     Player home(const std::vector<ListedPlayer>& listed) const;
     QString problemOf(const QString& name, const QString& folder) const;
     bool makeInPlace(const QString& name, const QString& picture, const QString& sampleBook, QString& error);
     bool copySample(const QString& sampleBook, const QString& book, QString& error);
+    static bool readSample(const QString& sampleBook, QByteArray& bytes, QString& error);
+    // Changes the list file as one program at a time does: under its lock, from the list as
+    // it is then. A list that cannot be locked or written is no harm.
+    void updateList(const std::function<void(std::vector<ListedPlayer>&)>& edit);
 
     QString data_;
     SettingsStore& settings_;

@@ -16,7 +16,7 @@ QPixmap PlayerPictures::pixmap(const QString& picture, int size, qreal ratio)
     const int device = int(std::lround(size * ratio));
     QPixmap pixmap(device, device);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer svg(QStringLiteral(":/player-art/%1.svg").arg(known(picture) ? picture : names().first()));
+    QSvgRenderer svg(svgFile(picture));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter, QRectF(0, 0, device, device));

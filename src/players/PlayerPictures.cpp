@@ -54,6 +54,11 @@ QString PlayerPictures::unused(const QStringList& taken)
     return names().first();
 }
 
+QString PlayerPictures::svgFile(const QString& picture)
+{
+    return QStringLiteral(":/player-art/%1.svg").arg(known(picture) ? picture : names().first());
+}
+
 QString PlayerPictures::animal(const QString& picture)
 {
     const qsizetype index = names().indexOf(picture);

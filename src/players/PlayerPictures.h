@@ -25,6 +25,10 @@ public:
     // The animal as a person calls it ("Cat"), for screen readers and the voice.
     static QString animal(const QString& picture);
 
+    // The picture's SVG source among the program's resources (the first animal's for a
+    // picture not known), for whatever embeds it as it is: the class report does.
+    static QString svgFile(const QString& picture);
+
     // The picture `size` logical pixels square, sharp at the device pixel ratio `ratio`.
     static QPixmap pixmap(const QString& picture, int size, qreal ratio);
     // The picture for screens of ratio 1 and 2.

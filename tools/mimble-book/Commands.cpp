@@ -4,6 +4,7 @@
 
 #include "BookWrite.h"
 #include "Checks.h"
+#include "ClassCommands.h"
 #include "CommandArgs.h"
 #include "CommandContext.h"
 #include "CsvImport.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 
 #include <charconv>
+#include <functional>
 #include <iostream>
 
 namespace mimble::booktool {
@@ -42,13 +44,36 @@ bool readFile(const std::string& path, std::string& bytes, std::string& error)
     return true;
 }
 
-bool writeFile(const std::string& path, const std::string& bytes, std::string& error)
+// Changes the book file `path` as every writer of a book does: under its lock, from the
+// file as it is then (BookFileWriter::change). `edit` gets the bytes, empty for a file
+// that is not there yet (unless it must be), and returns false, with the reason, to
+// leave the file alone.
+using BookEdit = std::function<bool(std::string& bytes, std::string& error)>;
+enum class Missing { Made, Fails };
+
+bool changeFile(const std::string& path, const BookEdit& edit, std::string& error, Missing missing = Missing::Made)
 {
+    bool refused = false;
     QString why;
-    if (BookFileWriter().write(qPath(path), QByteArray(bytes.data(), qsizetype(bytes.size())), why))
+    BookFileWriter writer;
+    const bool changed = writer.change(qPath(path), [&](QByteArray& bytes, QString& reason) {
+        std::string text(bytes.constData(), std::size_t(bytes.size())), message;
+        if (missing == Missing::Fails && bytes.isEmpty() && !QFileInfo::exists(qPath(path))) {
+            refused = true;
+            reason = QString::fromStdString("cannot read " + path + ": No such file or directory");
+            return false;
+        }
+        if (!edit(text, message)) {
+            refused = true;
+            reason = QString::fromStdString(message);
+            return false;
+        }
+        bytes = QByteArray(text.data(), qsizetype(text.size()));
         return true;
-    error = "cannot write " + path + ": " + why.toStdString();
-    return false;
+    }, why, BookFileWriter::Missing::ReadsEmpty);
+    if (!changed)
+        error = refused ? why.toStdString() : "cannot write " + path + ": " + why.toStdString();
+    return changed;
 }
 
 bool wholeNumber(const std::string& text, int& value)
@@ -205,35 +230,54 @@ int import(const Context& c, const Args& args)
         errors.push_back(names + ": no puzzle found in the input");
     }
 
-    std::string existing;
-    if (!append.empty() && errors.empty() && QFileInfo::exists(qPath(append))) {
-        std::string error;
-        if (!readFile(append, existing, error))
-            return c.fail(error);
-        std::vector<Problem> problems = checkBook(existing);
-        // A solution that cannot be played leaves the file readable; import keeps such puzzles too.
-        std::erase_if(problems, [](const Problem& problem) { return problem.solution; });
-        for (const Problem& problem : problems)
-            errors.push_back(formatProblem(append, problem));
-        if (!problems.empty())
-            errors.push_back(append + " has problems; nothing was added (see mimble-book check)");
-    }
-    const auto bytes = errors.empty() ? addPuzzles(existing, puzzles, book, errors) : std::nullopt;
-    if (!bytes) {
+    // The puzzles go to the book as it is when its lock is held: the inputs, however
+    // long, are read before.
+    auto addTo = [&](const std::string& existing) {
+        if (!append.empty() && QFileInfo::exists(qPath(append))) {
+            std::vector<Problem> problems = checkBook(existing);
+            // A solution that cannot be played leaves the file readable; import keeps such puzzles too.
+            std::erase_if(problems, [](const Problem& problem) { return problem.solution; });
+            for (const Problem& problem : problems)
+                errors.push_back(formatProblem(append, problem));
+            if (!problems.empty()) {
+                errors.push_back(append + " has problems; nothing was added (see mimble-book check)");
+                return std::optional<std::string>();
+            }
+        }
+        return addPuzzles(existing, puzzles, book, errors);
+    };
+    auto reportErrors = [&] {
         for (const std::string& error : errors)
             c.err << error << "\n";
         return Problems;
-    }
-    for (const Puzzle& puzzle : puzzles)
-        if (const auto problem = solutionProblem(puzzle.position, puzzle.moves))
-            c.err << puzzle.where << ": " << *problem << "\n";
+    };
+    auto warnAboutSolutions = [&] {
+        for (const Puzzle& puzzle : puzzles)
+            if (const auto problem = solutionProblem(puzzle.position, puzzle.moves))
+                c.err << puzzle.where << ": " << *problem << "\n";
+    };
+    if (!errors.empty())
+        return reportErrors();
     const std::string& target = append.empty() ? output : append;
     if (target.empty()) {
+        const auto bytes = addTo({});
+        if (!bytes)
+            return reportErrors();
+        warnAboutSolutions();
         c.out.write(bytes->data(), std::streamsize(bytes->size()));
         return Ok;
     }
     std::string error;
-    if (!writeFile(target, *bytes, error))
+    const bool written = changeFile(target, [&](std::string& file, std::string&) {
+        const auto bytes = addTo(append.empty() ? std::string() : file);
+        if (bytes)
+            file = *bytes;
+        return bytes.has_value();
+    }, error);
+    if (!errors.empty())
+        return reportErrors();
+    warnAboutSolutions();
+    if (!written)
         return c.fail(error);
     c.out << target << ": added " << puzzles.size() << (puzzles.size() == 1 ? " puzzle\n" : " puzzles\n");
     return Ok;
@@ -251,21 +295,29 @@ int mark(const Context& c, const Args& args)
     char newMark = 0;
     if ((args[3] != "done" && args[3] != "open" && args[3] != "missed") || !markFromText(args[3], newMark))
         return c.usage("mark", "the mark must be done, open or missed, not \"" + printable(args[3]) + "\"");
-    std::string bytes, error;
-    if (!readFile(args[0], bytes, error))
+    std::string error;
+    std::optional<Problem> firstProblem;
+    const bool written = changeFile(args[0], [&](std::string& bytes, std::string& why) {
+        // The mark goes where the program would read it, which only a clean file makes sure
+        // of; a solution that cannot be played leaves the file readable, as for import --append.
+        std::vector<Problem> problems = checkBook(bytes);
+        std::erase_if(problems, [](const Problem& problem) { return problem.solution; });
+        if (!problems.empty()) {
+            firstProblem = problems.front();
+            why = args[0] + " has " + std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems")
+                + "; nothing was changed (\"mimble-book check\" lists them)";
+            return false;
+        }
+        if (!setMark(bytes, book, puzzle, newMark, why)) {
+            why = args[0] + ": " + why;
+            return false;
+        }
+        return true;
+    }, error, Missing::Fails);
+    if (firstProblem)
+        c.err << formatProblem(args[0], *firstProblem) << "\n";
+    if (!written)
         return c.fail(error);
-    // The mark goes where the program would read it, which only a clean file makes sure of;
-    // a solution that cannot be played leaves the file readable, as for import --append.
-    std::vector<Problem> problems = checkBook(bytes);
-    std::erase_if(problems, [](const Problem& problem) { return problem.solution; });
-    if (!problems.empty()) {
-        c.err << formatProblem(args[0], problems.front()) << "\n";
-        return c.fail(args[0] + " has " + std::to_string(problems.size())
-                      + (problems.size() == 1 ? " problem" : " problems")
-                      + "; nothing was changed (\"mimble-book check\" lists them)");
-    }
-    if (!setMark(bytes, book, puzzle, newMark, error) || !writeFile(args[0], bytes, error))
-        return c.fail(args[0] + ": " + error);
     c.out << args[0] << ": book " << book << ", puzzle " << puzzle << " is now " << args[3] << "\n";
     return Ok;
 }
@@ -274,19 +326,25 @@ int fixLineEnds(const Context& c, const Args& args)
 {
     if (args.size() != 1)
         return c.usage("fix-line-ends", "fix-line-ends needs one FILE");
-    std::string bytes, error;
-    if (!readFile(args[0], bytes, error))
+    std::string error, mended;
+    bool unchanged = false;
+    const bool written = changeFile(args[0], [&](std::string& bytes, std::string& why) {
+        const std::optional<std::string> withCrLf = withCrLfLineEnds(bytes, why);
+        if (!withCrLf) {
+            why = args[0] + ": " + why + "; nothing was changed";
+            return false;
+        }
+        unchanged = *withCrLf == bytes;
+        bytes = mended = *withCrLf;
+        return true;
+    }, error, Missing::Fails);
+    if (!written)
         return c.fail(error);
-    const std::optional<std::string> mended = withCrLfLineEnds(bytes, error);
-    if (!mended)
-        return c.fail(args[0] + ": " + error + "; nothing was changed");
-    if (*mended == bytes) {
+    if (unchanged) {
         c.out << args[0] << ": every line already ends with CR LF; nothing to change\n";
         return Ok;
     }
-    if (!writeFile(args[0], *mended, error))
-        return c.fail(error);
-    const auto records = parseBookFile(QByteArray(mended->data(), qsizetype(mended->size())), MaxRecords).totalRecords;
+    const auto records = parseBookFile(QByteArray(mended.data(), qsizetype(mended.size())), MaxRecords).totalRecords;
     c.out << args[0] << ": every line now ends with CR LF; " << records << (records == 1 ? " record\n" : " records\n");
     return Ok;
 }
@@ -328,6 +386,10 @@ int runCommand(const Context& c, const std::string& command, const Args& rest)
         return fixLineEnds(c, rest);
     if (command == "sheet")
         return sheet(c, rest);
+    if (command == "report")
+        return report(c, rest);
+    if (command == "shelf")
+        return shelf(c, rest);
     return mark(c, rest);
 }
 

@@ -22,6 +22,9 @@ Commands:
                              change the mark of one puzzle
   fix-line-ends FILE         give every line of a book file CR LF line ends
   sheet FILE --output PDF    a worksheet of one book's puzzles, to print
+  report DATA_FOLDER... -o FILE
+                             how every player of the given data folders is doing
+  shelf [BOOK FILE]          list the shelf of books, or give FILE a copy of BOOK
 
 The book file holds one byte per character in the Windows-1252 encoding (ASCII,
 the Latin-1 letters, and the euro sign, typographic quotes and dashes). FEN,
@@ -32,6 +35,12 @@ Wherever a command takes a book FILE, "--player NAME" names the book of the
 player NAME instead (see "mimble --help"): the players' folders are in
 $XDG_DATA_HOME/mimble (~/.local/share/mimble), the first player's book in that
 folder itself and every other player's in players/NAME/boards.txt there.
+
+Every change of a book file takes the lock file beside it (boards.txt.lock), reads
+the file again and changes only its own part, so that the program and this tool,
+on one computer or on several sharing a home folder, never undo each other's
+marks. A command that cannot have the lock within 5 seconds says so and changes
+nothing.
 
 Run "mimble-book COMMAND --help" for the details of a command.
 Exit status: 0 when all went well, 1 when the file or input has problems or the
@@ -134,6 +143,40 @@ get CR LF, and blank lines after the last record go. Every record keeps its
 fields and its mark. The file is replaced atomically; it is left as it is when a
 record line is shorter than 599 characters, since the program would then read
 on into the next line.
+)"},
+    {"report", R"(Usage: mimble-book report DATA_FOLDER... [--csv] -o FILE
+
+Reports how every player of the DATA_FOLDERs is doing, one row a player: the
+name and animal picture, each book's puzzles done, open and missed, the names
+of the missed puzzles, the First steps stars and the last day played. A data
+folder is a child's $XDG_DATA_HOME/mimble (~/.local/share/mimble); a school
+passes every child's, as in /home/*/.local/share/mimble. The last day played is
+the last day on which the player's book or stars file changed: the program
+writes a puzzle's mark whenever it is solved, missed or its solution shown.
+
+It only reads: a folder, player or book that cannot be read is a row that says
+why. FILE is replaced atomically; "-" writes to standard output.
+
+Options:
+  -o, --output FILE  where the report goes
+  --csv              CSV for a spreadsheet (UTF-8, a header line) instead of
+                     one printable HTML page with the players' pictures
+)"},
+    {"shelf", R"(Usage: mimble-book shelf
+       mimble-book shelf BOOK FILE [--replace]
+       mimble-book shelf BOOK --player NAME [--replace]
+
+Without arguments, lists the shelf: the book files (NAME.txt) in mimble/books
+under $XDG_DATA_HOME (~/.local/share) and under each of $XDG_DATA_DIRS
+(/usr/local/share:/usr/share), with their names and how many puzzles each of
+their books 1 to 5 holds. A book's name is the text of its first line, or else
+its file name without ".txt"; a file in an earlier folder hides one of the same
+file name in a later one. The sample book is installed there.
+
+With a BOOK (its name or file name) and a FILE, makes FILE a copy of that book:
+a player's book, named by --player NAME or by its path (every child's, in a
+school). A FILE that holds a child's marks (a puzzle done or missed) is left as
+it is unless --replace is given. The file is replaced atomically, under its lock.
 )"},
     {"sheet", R"(Usage: mimble-book sheet FILE [--book N] --output PDF [--paper a4|letter]
 
