@@ -112,9 +112,11 @@ for their fields, rating and FEN only.
 )"},
     {"export", R"(Usage: mimble-book export FILE
 
-Prints each record of FILE as a FEN line (side to move "w", no castling or
-en passant, clocks 0 1) followed by the operations book, puzzle, mark and
-moves, in UTF-8 (the book's Windows-1252 characters converted). "mimble-book
+Prints each record of FILE as a FEN line followed by the operations book,
+puzzle, mark and moves, in UTF-8 (the book's Windows-1252 characters
+converted). The side to move is the one of the solution's first move, as the
+play window sets it up ("b" when the move text starts "20...Nf5", "w" when it
+names no move); castling and en passant are "-", the clocks 0 1. "mimble-book
 import" reads these lines back into the same records: a file that
 "mimble-book check" finds clean comes back byte for byte.
 )"},
