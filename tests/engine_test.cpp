@@ -74,7 +74,9 @@ private slots:
         QTest::newRow("the same mate") << mate(2) << mate(2) << true << false;
         QTest::newRow("a faster mate") << mate(1) << mate(2) << true << false;
         QTest::newRow("a slower mate") << mate(3) << mate(2) << false << false;
-        QTest::newRow("no mate where the book mates") << cp(900) << mate(4) << false << true;
+        QTest::newRow("no mate where the book mates") << cp(300) << mate(4) << false << true;
+        QTest::newRow("no mate, but a decisive win") << cp(900) << mate(4) << false << false;
+        QTest::newRow("decisive, yet far behind the best") << cp(600) << cp(1500) << false << false;
         QTest::newRow("within half a pawn, winning") << cp(260) << cp(300) << true << false;
         QTest::newRow("better than the book's") << cp(450) << cp(300) << true << false;
         QTest::newRow("more than half a pawn worse") << cp(240) << cp(300) << false << false;

@@ -25,7 +25,7 @@ bool asGoodAs(const EngineScore& move, const EngineScore& book)
 
 bool throwsAway(const EngineScore& move, const EngineScore& best)
 {
-    if (move.mates())
+    if (move.mates() || (!move.mated() && move.centipawns >= DecisiveCentipawns))
         return false;
     if (best.mates())
         return true;

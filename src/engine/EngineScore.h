@@ -24,6 +24,8 @@ inline constexpr int EqualMargin = 50;
 inline constexpr int ThrowAwayMargin = 200;
 // One and a half pawns up counts as winning.
 inline constexpr int WinningCentipawns = 150;
+// Five pawns up (a rook's worth) the win is beyond doubt, mate or no mate.
+inline constexpr int DecisiveCentipawns = 500;
 
 // Whether the side to move is winning: it mates, or is well ahead.
 bool isWinning(const EngineScore& score);
@@ -34,7 +36,8 @@ bool isWinning(const EngineScore& score);
 bool asGoodAs(const EngineScore& move, const EngineScore& book);
 
 // Whether a move scoring `move` throws away what the best move, scoring `best`, keeps:
-// the best mates and this one does not, or the best is two pawns better.
+// the best mates and this one does not, or the best is two pawns better; a move that
+// keeps a decisive win (a mate, or five pawns up) throws nothing away.
 bool throwsAway(const EngineScore& move, const EngineScore& best);
 
 // "mate in 3", "mated in 2", "+1.25", "-0.40", "0.00".

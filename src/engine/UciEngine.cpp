@@ -191,8 +191,13 @@ bool UciEngine::start(std::chrono::milliseconds timeBound, const std::atomic<boo
         return false;
     }
     lines_ = 1;
-    return send("uci") && waitFor("uciok", "uci", deadline, stop, timeBound) && send("isready")
-        && waitFor("readyok", "isready", deadline, stop, timeBound);
+    if (!send("uci"))
+        return fail(Wait::Died, "\"uci\"", timeBound);
+    if (!waitFor("uciok", "uci", deadline, stop, timeBound))
+        return false;
+    if (!send("isready"))
+        return fail(Wait::Died, "\"isready\"", timeBound);
+    return waitFor("readyok", "isready", deadline, stop, timeBound);
 }
 
 std::optional<std::vector<EngineLine>> UciEngine::analyse(const rules::Position& position, const AnalysisLimits& limits,
@@ -213,7 +218,11 @@ std::optional<std::vector<EngineLine>> UciEngine::analyse(const rules::Position&
     const int lines = std::max(1, limits.lines);
     if (lines != lines_)
         setup = "setoption name MultiPV value " + std::to_string(lines) + "\n" + setup;
-    if (!send(setup) || !send("isready") || !waitFor("readyok", "isready", deadline, stop, limits.timeBound))
+    if (!send(setup) || !send("isready")) {
+        fail(Wait::Died, "\"isready\"", limits.timeBound);
+        return std::nullopt;
+    }
+    if (!waitFor("readyok", "isready", deadline, stop, limits.timeBound))
         return std::nullopt;
     lines_ = lines;
 

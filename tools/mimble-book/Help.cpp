@@ -14,7 +14,9 @@ const char* const ProgramHelp = R"(Usage: mimble-book COMMAND [ARGUMENTS]
 Reads, checks and makes the puzzle book file (boards.txt) of Mimble and Chess.
 
 Commands:
-  check FILE                 report every problem the program would trip over
+  check FILE [--deep] [--engine [PATH]]
+                             report every problem the program would trip over,
+                             and prove the puzzles' mates and moves
   show FILE                  print the puzzle grid's marks as the program shows them
   import [OPTIONS] INPUT...  make book records from FEN, EPD, PGN or puzzle CSV files
   export FILE                print every record as a FEN line with EPD operations
@@ -39,7 +41,7 @@ output could not be written, 2 when the command line is wrong.
 )";
 
 const std::map<std::string, std::string> CommandHelp = {
-    {"check", R"(Usage: mimble-book check FILE
+    {"check", R"(Usage: mimble-book check FILE [--deep] [--engine [PATH]]
 
 Reads FILE as the program does and reports each problem as FILE:LINE:COLUMN:
 line ends other than CR LF (a file saved with LF or CR alone is told in one
@@ -51,6 +53,26 @@ or with gaps, more than 301 records (or 300 of one book), the reserved mark "0",
 position cells that are neither "*" nor a piece letter, and a solution in the
 move text that is not legal in the record's position (with its first illegal move).
 Exit status 0 only when there is no problem.
+
+Options:
+  --deep           also prove each puzzle that names a mate in N (N up to 4)
+                   with the mate search: a shortest mate that is not exactly
+                   N, and a solver's move of the book that lets the mate go,
+                   are problems; other moves that mate within the moves left
+                   are listed
+  --engine [PATH]  --deep, and weigh every other puzzle with a UCI chess
+                   engine: a solver's move that throws the win away (the
+                   engine's best move mates, or is two pawns better, and the
+                   book's move is not winning by five pawns or a mate) is a
+                   problem, weighed again deeper before it is told; the
+                   engine's moves that are as good as the book's (the same
+                   mate or a faster one, or within half a pawn and still
+                   winning) are listed. Without PATH the engine is stockfish
+                   on the PATH, then /usr/games/stockfish (Debian's package
+                   stockfish); it searches to depth 14, two at a time.
+The deep check writes each finding as "FILE:LINE: book B, puzzle P: ...":
+problems on standard error, the moves as good as the book's on standard
+output; the last line sums up what was proven and weighed.
 )"},
     {"show", R"(Usage: mimble-book show FILE
 
