@@ -155,19 +155,18 @@ void MateSearch::finishLine(Position position, int moves, std::vector<Move>& lin
         const bool works = moves == 1 ? option.next.isCheckmate() : defenceFails(option.next, moves - 1);
         if (works) {
             line.push_back(option.move);
-            int length = 0;
-            bestDefence(option.next, moves - 1, line, length);
+            bestDefence(option.next, moves - 1, line);
             return;
         }
     }
 }
 
 // Appends the defence that holds out longest against a mate within `moves`, and the mate
-// after it; `length` is the mating side's moves after the defence.
-void MateSearch::bestDefence(const Position& position, int moves, std::vector<Move>& line, int& length)
+// after it.
+void MateSearch::bestDefence(const Position& position, int moves, std::vector<Move>& line)
 {
     std::optional<Successor> longest;
-    length = 0;
+    int length = 0;
     for (const Successor& defence : successors(position)) {
         const int needed = mateLength(defence.next, moves);
         if (!longest || needed > length) {
@@ -181,14 +180,11 @@ void MateSearch::bestDefence(const Position& position, int moves, std::vector<Mo
     finishLine(longest->next, length, line);
 }
 
-MateAnswer MateSearch::shortestMate(const Position& position, int maxMoves)
+template <typename Job>
+MateAnswer MateSearch::answered(Job job)
 {
     MateAnswer answer;
-    answer.end = guarded([&] {
-        answer.moves = mateLength(position, std::min(maxMoves, MaxMateMoves));
-        if (answer.moves)
-            finishLine(position, answer.moves, answer.line);
-    });
+    answer.end = guarded([&] { job(answer); });
     if (!answer.finished()) {
         answer.moves = 0;
         answer.line.clear();
@@ -197,46 +193,39 @@ MateAnswer MateSearch::shortestMate(const Position& position, int maxMoves)
     return answer;
 }
 
+MateAnswer MateSearch::shortestMate(const Position& position, int maxMoves)
+{
+    return answered([&](MateAnswer& answer) {
+        answer.moves = mateLength(position, std::min(maxMoves, MaxMateMoves));
+        if (answer.moves)
+            finishLine(position, answer.moves, answer.line);
+    });
+}
+
 MateAnswer MateSearch::tryMove(const Position& position, const Move& move, int maxMoves)
 {
-    MateAnswer answer;
     if (!position.isLegal(move))
-        return answer;
-    answer.end = guarded([&] {
+        return {};
+    return answered([&](MateAnswer& answer) {
         const Position next = position.after(move);
         const int against = mateLengthAgainst(next, std::min(maxMoves, MaxMateMoves) - 1);
         if (against < 0)
             return;
         answer.moves = against + 1;
         answer.line.push_back(move);
-        int length = 0;
-        bestDefence(next, against, answer.line, length);
+        bestDefence(next, against, answer.line);
     });
-    if (!answer.finished()) {
-        answer.moves = 0;
-        answer.line.clear();
-    }
-    answer.nodes = nodes_;
-    return answer;
 }
 
 MateAnswer MateSearch::longestDefence(const Position& position, int maxMoves)
 {
-    MateAnswer answer;
-    answer.end = guarded([&] {
+    return answered([&](MateAnswer& answer) {
         const int against = mateLengthAgainst(position, std::min(maxMoves, MaxMateMoves));
         if (against <= 0)
             return;  // holds, or is mated already
         answer.moves = against;
-        int length = 0;
-        bestDefence(position, against, answer.line, length);
+        bestDefence(position, against, answer.line);
     });
-    if (!answer.finished()) {
-        answer.moves = 0;
-        answer.line.clear();
-    }
-    answer.nodes = nodes_;
-    return answer;
 }
 
 MatingMoves MateSearch::matingMoves(const Position& position, int maxMoves)

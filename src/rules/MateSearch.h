@@ -96,10 +96,12 @@ private:
     int mateLength(const Position& position, int maxMoves);
     int mateLengthAgainst(const Position& position, int maxMoves);
     void finishLine(Position position, int moves, std::vector<Move>& line);
-    void bestDefence(const Position& position, int moves, std::vector<Move>& line, int& length);
+    void bestDefence(const Position& position, int moves, std::vector<Move>& line);
     void count();
     template <typename Job>
     SearchEnd guarded(Job job);
+    template <typename Job>
+    MateAnswer answered(Job job);
 
     SearchLimits limits_;
     std::uint64_t nodes_ = 0;
