@@ -391,19 +391,41 @@ private slots:
         judge.judgeWithEngine(position, san(position, "Qd7"), san(position, "Qg7"), [&](auto a) { noEngine = a; });
         QTRY_VERIFY_WITH_TIMEOUT(noEngine.has_value(), 30000);
         QVERIFY(!noEngine->has_value());
+        std::optional<std::optional<EngineLine>> noLine;
+        judge.engineLine(position, [&](auto a) { noLine = a; });
+        QTRY_VERIFY_WITH_TIMEOUT(noLine.has_value(), 30000);
+        QVERIFY(!noLine->has_value());
     }
 
     void theJudgeAsksTheEngine()
     {
-        AnswerJudge judge(FakeEngine);
-        QVERIFY(judge.hasEngine());
-        // The judge starts its engine without arguments: this one then has no script and
-        // ends, which is an engine that fails; the judge says it does not know.
         const rules::Position position = fen(QueenOnTheSeventh);
-        std::optional<std::optional<MoveComparison>> answer;
-        judge.judgeWithEngine(position, san(position, "Qd7"), san(position, "Qg7"), [&](auto a) { answer = a; });
-        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 30000);
-        QVERIFY(!answer->has_value());
+        const QString script = writeScript(Handshake
+                                           + "go: info depth 14 multipv 1 score mate 2 pv h7d7 a6a5 | "
+                                             "info depth 14 multipv 2 score mate 2 pv h7g7 a6a5 | bestmove h7d7\n"
+                                             "go: info depth 14 score mate -1 pv a6a5 d7a7 | bestmove a6a5\n"
+                                             "go: @crash");
+        AnswerJudge judge(FakeEngine, {script});
+        QVERIFY(judge.hasEngine());
+        std::optional<std::optional<MoveComparison>> comparison;
+        judge.judgeWithEngine(position, san(position, "Qd7"), san(position, "Qg7"), [&](auto a) { comparison = a; });
+        QTRY_VERIFY_WITH_TIMEOUT(comparison.has_value(), 30000);
+        QVERIFY(comparison->has_value() && (*comparison)->asGood);
+
+        // The other side's answer after the child's move, from the same engine.
+        const rules::Position after = position.after(san(position, "Qd7"));
+        std::optional<std::optional<EngineLine>> reply;
+        judge.engineLine(after, [&](auto a) { reply = a; });
+        QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 30000);
+        QVERIFY(reply->has_value());
+        QCOMPARE(rules::toSan(after, (*reply)->move), "Ka5");
+        QCOMPARE((*reply)->line.size(), std::size_t(2));
+
+        // An engine that fails: the judge does not know, and says so with nothing.
+        reply.reset();
+        judge.engineLine(after, [&](auto a) { reply = a; });
+        QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 30000);
+        QVERIFY(!reply->has_value());
     }
 
     // Debian's engine, where it is installed (the tests' machines have it).

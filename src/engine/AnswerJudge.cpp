@@ -4,8 +4,9 @@
 
 namespace mimble::engine {
 
-AnswerJudge::AnswerJudge(const QString& engineProgram, JudgeLimits limits, QObject* parent)
-    : QObject(parent), engineProgram_(engineProgram), limits_(std::move(limits))
+AnswerJudge::AnswerJudge(const QString& engineProgram, const QStringList& engineArguments, JudgeLimits limits,
+                         QObject* parent)
+    : QObject(parent), engineProgram_(engineProgram), engineArguments_(engineArguments), limits_(std::move(limits))
 {
     // The engine's process belongs to the worker's thread and ends there.
     worker_.setCleanup([this] { engine_.reset(); });
@@ -38,17 +39,35 @@ void AnswerJudge::judgeWithEngine(const rules::Position& position, const rules::
                                   std::function<void(std::optional<MoveComparison>)> done)
 {
     worker_.cancel();
-    if (!hasEngine()) {
-        worker_.run<std::optional<MoveComparison>>([](const std::atomic<bool>&) { return std::nullopt; }, std::move(done));
-        return;
-    }
     worker_.run<std::optional<MoveComparison>>(
         [this, position, move, bookMove](const std::atomic<bool>& stop) -> std::optional<MoveComparison> {
-            if (!engine_)
-                engine_ = std::make_unique<UciEngine>(engineProgram_);
-            return compareWithBook(*engine_, position, move, bookMove, limits_.engine, &stop);
+            if (!hasEngine())
+                return std::nullopt;
+            return compareWithBook(engine(), position, move, bookMove, limits_.engine, &stop);
         },
         std::move(done));
+}
+
+void AnswerJudge::engineLine(const rules::Position& position, std::function<void(std::optional<EngineLine>)> done)
+{
+    worker_.cancel();
+    worker_.run<std::optional<EngineLine>>(
+        [this, position](const std::atomic<bool>& stop) -> std::optional<EngineLine> {
+            if (!hasEngine())
+                return std::nullopt;
+            const auto lines = engine().analyse(position, limits_.engine, &stop);
+            if (!lines || lines->empty())
+                return std::nullopt;
+            return lines->front();
+        },
+        std::move(done));
+}
+
+UciEngine& AnswerJudge::engine()
+{
+    if (!engine_)
+        engine_ = std::make_unique<UciEngine>(engineProgram_, engineArguments_);
+    return *engine_;
 }
 
 void AnswerJudge::forgetProofs() { forget_ = true; }

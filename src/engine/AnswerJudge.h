@@ -34,7 +34,8 @@ class AnswerJudge : public QObject {
 public:
     // `engineProgram`: the engine to ask (findEngine() finds the installed one); empty
     // for none.
-    explicit AnswerJudge(const QString& engineProgram, JudgeLimits limits = {}, QObject* parent = nullptr);
+    explicit AnswerJudge(const QString& engineProgram, const QStringList& engineArguments = {}, JudgeLimits limits = {},
+                         QObject* parent = nullptr);
     ~AnswerJudge() override;
 
     bool hasEngine() const { return !engineProgram_.isEmpty(); }
@@ -52,6 +53,10 @@ public:
     // is no engine, or it fails or takes too long.
     void judgeWithEngine(const rules::Position& position, const rules::Move& move, const rules::Move& bookMove,
                          std::function<void(std::optional<MoveComparison>)> done);
+    // The engine's best line from `position`: the other side's answer after a move the
+    // engine accepted, and the line that hints follow from there; nothing when there is
+    // no engine, or it fails or takes too long.
+    void engineLine(const rules::Position& position, std::function<void(std::optional<EngineLine>)> done);
 
     void cancel() { worker_.cancel(); }
     // Forgets the mate search's proofs before the next question (a new puzzle: they
@@ -62,7 +67,11 @@ private:
     // The search with the limits of a new question (on the worker's thread).
     rules::MateSearch& search(const std::atomic<bool>& stop);
 
+    // The engine, made on the worker's thread at its first question.
+    UciEngine& engine();
+
     QString engineProgram_;
+    QStringList engineArguments_;
     JudgeLimits limits_;
     // Used only by the jobs, on the worker's thread.
     rules::MateSearch search_;
