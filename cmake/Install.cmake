@@ -97,6 +97,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "qt6-speech-flite-plugin, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, qt6-translations-l10n")
 # "&System Info..." starts the desktop's own system information program, the first of
-# these that is installed (the list is in src/windows/SystemInfo.cpp).
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "kinfocenter | gnome-control-center | hardinfo | cpu-x")
+# these that is installed (the list is in src/windows/SystemInfo.cpp). The chess engine
+# weighs puzzles for "mimble-book check --engine" (src/engine/EngineLocation.cpp).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "kinfocenter | gnome-control-center | hardinfo | cpu-x, stockfish")
 include(CPack)

@@ -247,7 +247,7 @@ void BookToolTest::exportWritesFenAndOperations()
     QCOMPARE(exported.out,
              QByteArray("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1 book 1; puzzle 1; mark \"x\"; moves \"Start. 1.e4 or 1.d4\";\n"
                         "6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1 book 1; puzzle 2; mark \" \"; moves \"Back rank. 1.Re8#\";\n"
-                        "8/8/8/8/8/8/8/K6k w - - 0 1 book 1; puzzle 3; mark \"X\"; moves \"40...Kg2 41.Kb2 kings walk\";\n"
+                        "8/8/8/8/8/8/8/K6k b - - 0 1 book 1; puzzle 3; mark \"X\"; moves \"40...Kg2 41.Kb2 kings walk\";\n"
                         "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w - - 0 1 book 2; puzzle 1; mark \"x\"; "
                         "moves \"Say \\\"mate\\\": 4.Qxf7#\";\n"
                         "4k3/8/8/8/8/8/8/4K3 w - - 0 1 book 2; puzzle 2; mark \"?\";\n"));

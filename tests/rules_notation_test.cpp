@@ -157,6 +157,9 @@ private slots:
         QTest::newRow("more than needed") << Start << "Ngf3" << "g1f3";
         QTest::newRow("from and to") << Start << "Ng1-f3" << "g1f3";
         QTest::newRow("pawn from and to") << Start << "e2e4" << "e2e4";
+        QTest::newRow("pawn capture needs its file") << EnPassant << "d6" << "";
+        QTest::newRow("only dxc4 reaches c4") << "4k3/8/8/8/2p5/3P4/2P5/4K3 w - - 0 1" << "c4" << "";
+        QTest::newRow("the pawn of the file pushes") << "4k3/8/8/8/2p5/3P4/2P5/4K3 w - - 0 1" << "c3" << "c2c3";
         QTest::newRow("ambiguous") << TwoKnights << "Nd2" << "";
         QTest::newRow("illegal") << Start << "Qh5" << "";
         QTest::newRow("king's castling step is no king move") << Castles << "Kg1" << "";

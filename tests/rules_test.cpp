@@ -49,6 +49,8 @@ private slots:
             << "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1" << 3 << quint64(9467);
         QTest::newRow("promotions mirrored for Black, depth 3")
             << "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 1" << 3 << quint64(9467);
+        QTest::newRow("open middle game, depth 3")
+            << "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10" << 3 << quint64(89890);
         QTest::newRow("promotion with check, depth 3")
             << "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8" << 3 << quint64(62379);
     }

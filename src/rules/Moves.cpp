@@ -7,6 +7,8 @@
 
 #include "rules/Squares.h"
 
+#include <algorithm>
+
 namespace mimble::rules {
 
 namespace {
@@ -26,38 +28,47 @@ char pieceOf(char kind, Side side) { return side == Side::White ? kind : char(ki
 bool Position::attackedBy(int square, Side side) const
 {
     const int f = fileOf(square), r = rankOf(square);
-    auto holds = [&](int file, int rank, char kind) {
-        return onBoard(file, rank) && board_[std::size_t(squareAt(file, rank))] == pieceOf(kind, side);
-    };
+    auto at = [&](int file, int rank) { return board_[std::size_t(squareAt(file, rank))]; };
     const int pawnRank = side == Side::White ? r - 1 : r + 1;
-    if (holds(f - 1, pawnRank, 'P') || holds(f + 1, pawnRank, 'P'))
+    if (pawnRank >= 0 && pawnRank < 8) {
+        const char pawn = pieceOf('P', side);
+        if ((f > 0 && at(f - 1, pawnRank) == pawn) || (f < 7 && at(f + 1, pawnRank) == pawn))
+            return true;
+    }
+    auto leaper = [&](const int (&steps)[8][2], char piece) {
+        for (const auto& s : steps)
+            if (onBoard(f + s[0], r + s[1]) && at(f + s[0], r + s[1]) == piece)
+                return true;
+        return false;
+    };
+    if (leaper(KnightSteps, pieceOf('N', side)) || leaper(KingSteps, pieceOf('K', side)))
         return true;
-    for (const auto& s : KnightSteps)
-        if (holds(f + s[0], r + s[1], 'N'))
-            return true;
-    for (const auto& s : KingSteps)
-        if (holds(f + s[0], r + s[1], 'K'))
-            return true;
-    auto slider = [&](const int (&lines)[4][2], char kind) {
+    // Along each line only the first piece met can attack.
+    const char queen = pieceOf('Q', side);
+    auto slider = [&](const int (&lines)[4][2], char piece) {
         for (const auto& l : lines) {
             for (int file = f + l[0], rank = r + l[1]; onBoard(file, rank); file += l[0], rank += l[1]) {
-                if (holds(file, rank, kind) || holds(file, rank, 'Q'))
+                const char met = at(file, rank);
+                if (!met)
+                    continue;
+                if (met == piece || met == queen)
                     return true;
-                if (board_[std::size_t(squareAt(file, rank))])
-                    break;
+                break;
             }
         }
         return false;
     };
-    return slider(StraightLines, 'R') || slider(DiagonalLines, 'B');
+    return slider(StraightLines, pieceOf('R', side)) || slider(DiagonalLines, pieceOf('B', side));
 }
 
 // With more than one king of a side (a made-up book position), every one must be safe.
 bool Position::kingAttacked(Side side) const
 {
     const char king = pieceOf('K', side);
-    for (int square = 0; square < 64; ++square)
-        if (board_[std::size_t(square)] == king && attackedBy(square, opponent(side)))
+    const char* const first = board_.data();
+    const char* const end = first + board_.size();
+    for (const char* at = std::find(first, end, king); at != end; at = std::find(at + 1, end, king))
+        if (attackedBy(int(at - first), opponent(side)))
             return true;
     return false;
 }

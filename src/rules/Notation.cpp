@@ -156,8 +156,11 @@ std::optional<Move> fromSan(const Position& position, std::string_view text)
             return isCastling(position, move) && (move.to > move.from) == (san->castle == 1);
         if (isCastling(position, move) && san->kind == 'K')
             return false;  // the king's two-square step is written as castling only
+        // A pawn's move written without a file goes straight ahead: a capture names the
+        // file it comes from ("dxc4", never "c4").
+        const int fromFile = san->fromFile < 0 && san->kind == 'P' ? fileOf(san->to) : san->fromFile;
         return kindAt(position, move.from) == san->kind && move.to == san->to && move.promotion == san->promotion
-            && (san->fromFile < 0 || fileOf(move.from) == san->fromFile)
+            && (fromFile < 0 || fileOf(move.from) == fromFile)
             && (san->fromRank < 0 || rankOf(move.from) == san->fromRank);
     };
     const std::vector<Move> fitting = position.legalMovesThat(named);

@@ -17,8 +17,9 @@ std::string toSan(const Position& position, const Move& move);
 
 // The legal move that `text` names, read tolerantly: "!" and "?" suffixes, missing or
 // extra "+" and "#", castling with zeros ("0-0"), a promotion without "=" ("e8Q"), a
-// capture without "x" and more file or rank than needed. Nothing when no legal move or
-// more than one fits.
+// capture without "x" and more file or rank than needed. A pawn's capture must name the
+// file the pawn comes from: "c4" is never "dxc4". Nothing when no legal move or more than
+// one fits.
 std::optional<Move> fromSan(const Position& position, std::string_view text);
 
 // Whether `text` is written like a move (whatever the position): a piece letter or a

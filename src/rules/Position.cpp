@@ -55,7 +55,47 @@ bool readCount(std::string_view text, int& value)
     return error == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
+// Fixed random numbers for the hash: a table filled by the splitmix64 sequence from 0.
+struct KeyTable {
+    std::array<std::array<std::uint64_t, 12>, 64> pieces{};
+    std::array<std::uint64_t, 16> castling{};
+    std::array<std::uint64_t, 8> enPassantFile{};
+    std::uint64_t blackToMove = 0;
+
+    constexpr KeyTable()
+    {
+        std::uint64_t state = 0;
+        auto next = [&state] {
+            std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+            z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+            return z ^ (z >> 31);
+        };
+        for (auto& square : pieces)
+            for (auto& piece : square)
+                piece = next();
+        for (auto& value : castling)
+            value = next();
+        for (auto& value : enPassantFile)
+            value = next();
+        blackToMove = next();
+    }
+};
+
+constexpr KeyTable Keys;
+
 }  // namespace
+
+std::uint64_t Position::key() const
+{
+    std::uint64_t key = Keys.castling[castling_ & 15u];
+    for (std::size_t square = 0; square < 64; ++square)
+        if (const std::size_t piece = FenPieces.find(board_[square]); piece < 12)
+            key ^= Keys.pieces[square][piece];
+    if (enPassant_ >= 0)
+        key ^= Keys.enPassantFile[std::size_t(fileOf(enPassant_))];
+    return side_ == Side::Black ? key ^ Keys.blackToMove : key;
+}
 
 std::optional<Position> Position::fromFen(std::string_view fen)
 {

@@ -59,12 +59,36 @@ public:
         std::erase_if(moves, [&](const Move& m) { return !fits(m) || after(m).kingAttacked(side_); });
         return moves;
     }
+    // Calls visit(move, position after it) for each legal move that fits(move, position
+    // after it) takes, in the order legalMoves() gives them: the position that proves a
+    // move legal is handed on, not made again, and a move that does not fit is never
+    // tried for the safety of the mover's king.
+    template <typename Fits, typename Visit>
+    void forEachLegalMoveThat(Fits fits, Visit visit) const
+    {
+        std::vector<Move> moves;
+        moves.reserve(48);
+        addPseudoMoves(moves);
+        for (const Move& m : moves) {
+            const Position next = after(m);
+            if (fits(m, next) && !next.kingAttacked(side_))
+                visit(m, next);
+        }
+    }
+    template <typename Visit>
+    void forEachLegalMove(Visit visit) const
+    {
+        forEachLegalMoveThat([](const Move&, const Position&) { return true; }, visit);
+    }
     bool isLegal(const Move& move) const;
     Position after(const Move& move) const;  // move must be legal
     bool inCheck() const;
     bool isCheckmate() const;
     bool isStalemate() const;
     std::string fen() const;
+    // A 64-bit hash of all that decides the moves from here (pieces, side, castling
+    // rights, en passant square), the same on every machine; the clocks do not count.
+    std::uint64_t key() const;
 
     friend bool operator==(const Position&, const Position&) = default;
 

@@ -116,4 +116,11 @@ SolutionReading readSolution(std::string_view cells, std::string_view moveText)
     return {std::nullopt, problem(other.played > tried.played ? other : tried)};
 }
 
+Side startingSide(const SolutionReading& reading)
+{
+    if (reading.solution)
+        return reading.solution->start.sideToMove();
+    return reading.problem ? reading.problem->firstSide : Side::White;
+}
+
 }  // namespace mimble::rules

@@ -36,4 +36,8 @@ struct SolutionReading {
 // White, then for Black.
 SolutionReading readSolution(std::string_view cells, std::string_view moveText);
 
+// The side to move at the puzzle's start: the side of the line that plays, else the
+// side the text's first move is numbered for, else White.
+Side startingSide(const SolutionReading& reading);
+
 }  // namespace mimble::rules

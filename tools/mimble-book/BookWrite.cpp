@@ -8,6 +8,7 @@
 #include "books/BookFile.h"
 #include "books/BookText.h"
 #include "positions/Board.h"
+#include "rules/Solution.h"
 
 #include <QByteArray>
 
@@ -122,7 +123,10 @@ std::string exportLine(const BookRecord& record, std::vector<int>& oddCells)
     for (int row = 1; row <= 8; ++row)
         for (int column = 1; column <= 8; ++column)
             cells += board(column, row);
-    std::string line = placementFromPosition(cells, &oddCells) + " w - - 0 1";
+    // The side to move is the one the play window starts with, so the FEN tells any
+    // other program the same ("20...Nf5" is Black's move).
+    const rules::Side side = rules::startingSide(rules::readSolution(record.Position.view(), record.Moves.view()));
+    std::string line = placementFromPosition(cells, &oddCells) + (side == rules::Side::White ? " w" : " b") + " - - 0 1";
     line += " book " + std::to_string(record.bookNumber()) + ";";
     line += " puzzle " + std::to_string(record.puzzleNumber()) + ";";
     line += " mark " + quoted(decodeBookText(record.Status.view().substr(0, 1)).toStdString()) + ";";

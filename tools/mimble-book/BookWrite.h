@@ -32,7 +32,8 @@ std::optional<std::string> addPuzzles(std::string_view existing, const std::vect
 // reading `records` (a blank mark shows as an empty cell, "0" where there is no record).
 std::string gridText(const std::vector<BookRecord>& records);
 
-// The record as a FEN line with side "w", castling and en passant "-" and clocks 0 1,
+// The record as a FEN line with the side to move of its solution's first move (White
+// when the move text says none), castling and en passant "-" and clocks 0 1,
 // then its book, puzzle, mark and move text as EPD operations. Position cells that are
 // no piece are written as empty squares and listed in `oddCells`.
 std::string exportLine(const BookRecord& record, std::vector<int>& oddCells);

@@ -8,6 +8,7 @@
 #include "CommandArgs.h"
 #include "CommandContext.h"
 #include "CsvImport.h"
+#include "DeepCheck.h"
 #include "ImportInputs.h"
 #include "Help.h"
 #include "LineEnds.h"
@@ -18,6 +19,7 @@
 #include "StandardOutput.h"
 #include "Version.h"
 #include "books/BookFile.h"
+#include "engine/EngineLocation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,22 +85,79 @@ bool wholeNumber(const std::string& text, int& value)
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
+// The engine that --engine names, or the installed one; empty with the reason in `error`.
+QString checkEngine(const std::optional<std::string>& named, std::string& error)
+{
+    if (named && !named->empty()) {
+        const QString program = engine::executableEngine(qPath(*named));
+        if (program.isEmpty())
+            error = "--engine: " + printable(*named) + " is no program that can be run";
+        return program;
+    }
+    const QString program = engine::findEngine();
+    if (program.isEmpty())
+        error = "no chess engine found (looked for " + engine::engineCandidates().join(" and ").toStdString()
+              + "); install the stockfish package, or name an engine with --engine PATH";
+    return program;
+}
+
 int check(const Context& c, const Args& args)
 {
-    if (args.size() != 1)
+    std::string file;
+    bool deep = false;
+    std::optional<std::string> engine;  // --engine given; empty: the installed one
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--deep") {
+            deep = true;
+        } else if (arg == "--engine" || arg.rfind("--engine=", 0) == 0) {
+            engine = arg.size() > 8 ? arg.substr(9) : std::string();
+            // "--engine PATH FILE" or "FILE --engine PATH": a PATH only where the FILE is not.
+            const bool pathFollows = i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0
+                                  && (!file.empty() || (i + 2 < args.size() && args[i + 2].rfind("-", 0) != 0));
+            if (arg == "--engine" && pathFollows)
+                engine = args[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return c.usage("check", "unknown option " + printable(arg));
+        } else if (file.empty()) {
+            file = arg;
+        } else {
+            return c.usage("check", "check needs one FILE");
+        }
+    }
+    if (file.empty())
         return c.usage("check", "check needs one FILE");
     std::string bytes, error;
-    if (!readFile(args[0], bytes, error))
+    if (!readFile(file, bytes, error))
         return c.fail(error);
+    DeepCheckOptions options;
+    if (engine) {
+        options.engine = checkEngine(engine, error);
+        if (options.engine.isEmpty())
+            return c.fail(error);
+    }
     const std::vector<Problem> problems = checkBook(bytes);
     for (const Problem& problem : problems)
-        c.err << formatProblem(args[0], problem) << "\n";
+        c.err << formatProblem(file, problem) << "\n";
     const auto records = parseBookFile(QByteArray(bytes.data(), qsizetype(bytes.size())), MaxRecords).totalRecords;
-    if (!problems.empty()) {
-        c.err << args[0] << ": " << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+    std::size_t count = problems.size();
+    std::string deepSummary;
+    if (deep || engine) {
+        const DeepCheckReport report = deepCheck(checkedPuzzles(bytes), options);
+        if (report.engineFailure)
+            return c.fail("the chess engine cannot be used: " + *report.engineFailure);
+        int notes = 0;
+        for (const Finding& finding : report.findings) {
+            (finding.problem ? c.err : c.out) << formatFinding(file, finding) << "\n";
+            finding.problem ? ++count : ++notes;
+        }
+        deepSummary = deepCheckSummary(report, notes);
+    }
+    if (count) {
+        c.err << file << ": " << count << (count == 1 ? " problem" : " problems") << deepSummary << "\n";
         return Problems;
     }
-    c.out << args[0] << ": " << records << (records == 1 ? " record" : " records") << ", no problems\n";
+    c.out << file << ": " << records << (records == 1 ? " record" : " records") << ", no problems" << deepSummary << "\n";
     return Ok;
 }
 

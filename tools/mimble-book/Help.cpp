@@ -14,7 +14,9 @@ const char* const ProgramHelp = R"(Usage: mimble-book COMMAND [ARGUMENTS]
 Reads, checks and makes the puzzle book file (boards.txt) of Mimble and Chess.
 
 Commands:
-  check FILE                 report every problem the program would trip over
+  check FILE [--deep] [--engine [PATH]]
+                             report every problem the program would trip over,
+                             and prove the puzzles' mates and moves
   show FILE                  print the puzzle grid's marks as the program shows them
   import [OPTIONS] INPUT...  make book records from FEN, EPD, PGN or puzzle CSV files
   export FILE                print every record as a FEN line with EPD operations
@@ -48,7 +50,7 @@ output could not be written, 2 when the command line is wrong.
 )";
 
 const std::map<std::string, std::string> CommandHelp = {
-    {"check", R"(Usage: mimble-book check FILE
+    {"check", R"(Usage: mimble-book check FILE [--deep] [--engine [PATH]]
 
 Reads FILE as the program does and reports each problem as FILE:LINE:COLUMN:
 line ends other than CR LF (a file saved with LF or CR alone is told in one
@@ -60,6 +62,26 @@ or with gaps, more than 301 records (or 300 of one book), the reserved mark "0",
 position cells that are neither "*" nor a piece letter, and a solution in the
 move text that is not legal in the record's position (with its first illegal move).
 Exit status 0 only when there is no problem.
+
+Options:
+  --deep           also prove each puzzle that names a mate in N (N up to 4)
+                   with the mate search: a shortest mate that is not exactly
+                   N, and a solver's move of the book that lets the mate go,
+                   are problems; other moves that mate within the moves left
+                   are listed
+  --engine [PATH]  --deep, and weigh every other puzzle with a UCI chess
+                   engine: a solver's move that throws the win away (the
+                   engine's best move mates, or is two pawns better, and the
+                   book's move is not winning by five pawns or a mate) is a
+                   problem, weighed again deeper before it is told; the
+                   engine's moves that are as good as the book's (the same
+                   mate or a faster one, or within half a pawn and still
+                   winning) are listed. Without PATH the engine is stockfish
+                   on the PATH, then /usr/games/stockfish (Debian's package
+                   stockfish); it searches to depth 14, two at a time.
+The deep check writes each finding as "FILE:LINE: book B, puzzle P: ...":
+problems on standard error, the moves as good as the book's on standard
+output; the last line sums up what was proven and weighed.
 )"},
     {"show", R"(Usage: mimble-book show FILE
 
@@ -121,9 +143,11 @@ for their fields, rating and FEN only.
 )"},
     {"export", R"(Usage: mimble-book export FILE
 
-Prints each record of FILE as a FEN line (side to move "w", no castling or
-en passant, clocks 0 1) followed by the operations book, puzzle, mark and
-moves, in UTF-8 (the book's Windows-1252 characters converted). "mimble-book
+Prints each record of FILE as a FEN line followed by the operations book,
+puzzle, mark and moves, in UTF-8 (the book's Windows-1252 characters
+converted). The side to move is the one of the solution's first move, as the
+play window sets it up ("b" when the move text starts "20...Nf5", "w" when it
+names no move); castling and en passant are "-", the clocks 0 1. "mimble-book
 import" reads these lines back into the same records: a file that
 "mimble-book check" finds clean comes back byte for byte.
 )"},
